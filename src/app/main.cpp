@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::printf("sect-chronicle %s\n", SC_VERSION);
+  return 0;
+}

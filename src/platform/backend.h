@@ -3,6 +3,7 @@
 // platform/sdl implements it; the platform itself never includes SDL.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ class Backend {
   virtual double now() = 0;
   virtual void present() = 0;
   virtual bool windowed() const = 0;
+  // PNG files (sprite atlases, screenshots); nothing / false when the file cannot be used.
+  virtual std::optional<Bitmap> load_png(const std::string& path) = 0;
+  virtual bool save_png(const Bitmap& bitmap, const std::string& path) = 0;
 };
 
 }  // namespace sc

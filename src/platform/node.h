@@ -16,6 +16,7 @@ namespace sc {
 
 class Node;
 class Engine;
+struct DrawContext;
 
 // Rect transform in the style of phone UI engines: anchors and pivot in [0, 1] of the
 // parent's rect, (0, 0) bottom-left and (1, 1) top-right; `pos` is the anchored position
@@ -28,6 +29,7 @@ struct RectTransform {
   Vec2 pos;
   Vec2 size{100, 100};
   Vec2 scale{1, 1};
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
 };
 
 // A weak handle to a node: it reads as empty once the node is gone, so routines and
@@ -45,8 +47,26 @@ class NodeRef {
   uint32_t slot_ = 0, generation_ = 0;
 };
 
+// A node named by a path relative to a component's own node (a button's target image, a
+// scroll view's content). Paths survive clone(): the copy resolves them inside itself.
+class PathRef {
+ public:
+  PathRef() = default;
+  explicit PathRef(std::string path) : path_(std::move(path)) {}
+  PathRef(const PathRef& other) : path_(other.path_) {}
+  PathRef& operator=(const PathRef& other);
+  const std::string& path() const { return path_; }
+  // The node at the path from `from` ("" is `from` itself); nullptr when there is none.
+  Node* resolve(const Node* from) const;
+
+ private:
+  std::string path_;
+  mutable NodeRef cache_;
+};
+
 class Component {
  public:
+  Component() = default;
   virtual ~Component() = default;
   Node* node() const { return node_; }
   // Copies settings (never runtime listeners); used by clone().
@@ -57,8 +77,20 @@ class Component {
   virtual void start() {}
   // Called every frame while the node is active in the hierarchy and `enabled` is set.
   virtual void update(double dt) { (void)dt; }
+  // Drawing: adjust_draw may change the context for this node and its subtree (tweens),
+  // draw paints this component, draw_after_children undoes what draw set up (clips).
+  virtual void adjust_draw(DrawContext& ctx) const { (void)ctx; }
+  virtual void draw(DrawContext& ctx) { (void)ctx; }
+  virtual void draw_after_children(DrawContext& ctx) { (void)ctx; }
+  // Whether the pointer stops at this component's rect (images, buttons, scroll views).
+  virtual bool raycast_target() const { return false; }
   bool enabled = true;
   bool started = false;
+
+ protected:
+  // A copy keeps the settings; it belongs to no node and has not started.
+  Component(const Component& other) : enabled(other.enabled) {}
+  Component& operator=(const Component&) = delete;
 
  private:
   friend class Node;
@@ -82,6 +114,7 @@ class Node {
   Node* parent() const { return parent_; }
   size_t child_count() const { return children_.size(); }
   Node* child(size_t i) const { return children_[i].get(); }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   // A new empty child at the end (or at `index`).
   Node* create_child(std::string name, int index = -1);
   // Takes ownership of `child` (detached) as a child at the end (or at `index`).
@@ -93,8 +126,9 @@ class Node {
   int sibling_index() const;
   void set_sibling_index(int index);
 
-  // Slash-separated path of child names relative to this node; the first child of a name
-  // wins when names repeat; nullptr on a miss.
+  // Slash-separated path of child names relative to this node (".." for the parent); the
+  // first child of a name wins when names repeat; nodes waiting to be destroyed are passed
+  // over; nullptr on a miss.
   Node* find(std::string_view path) const;
   // Depth-first search of the whole subtree for the first node of that name.
   Node* find_descendant(std::string_view name) const;
@@ -132,17 +166,26 @@ class Node {
   void destroy();
   bool destroy_pending() const { return destroy_pending_; }
 
-  // Layout bookkeeping: set when something that changes sizes happened in this branch.
+  // Layout bookkeeping: something that changes sizes or places happened here. Marks the
+  // branch from the nearest layout root (the highest ancestor whose size or place depends on
+  // this node through layout groups) for the next layout pass.
   void mark_layout_dirty();
   bool layout_dirty() const { return layout_dirty_; }
   void clear_layout_dirty() { layout_dirty_ = false; }
   void set_world_rect(const Rect& r) { world_rect_ = r; }
+  // Width and height of the rect in its parent's units (no scale), as the rect and the
+  // parent chain give them now.
+  Vec2 resolved_size() const;
+  // Width and height (no scale) as the last layout pass resolved them.
+  Vec2 layout_size() const { return size_; }
 
   // Template flag from the scene files: templates are kept out of the drawn tree.
   bool is_template = false;
 
  private:
   friend class NodeRef;
+  friend class LayoutAccess;
+  void attach_child(std::unique_ptr<Node> child, int index);
   std::string name_;
   bool active_ = true;
   bool destroy_pending_ = false;
@@ -152,10 +195,20 @@ class Node {
   std::vector<std::unique_ptr<Component>> components_;
   Rect world_rect_;
   uint32_t slot_ = 0, generation_ = 0;
+  // Layout pass state: a dirty descendant below, the rect as the pass last left it, the
+  // resolved local size and the preferred size of this pass.
+  bool dirty_below_ = false;
+  bool laid_out_ = false;
+  RectTransform laid_rect_;
+  Vec2 size_;
+  Vec2 world_scale_{1, 1};
+  Vec2 preferred_;
+  uint32_t preferred_pass_w_ = 0, preferred_pass_h_ = 0;
 };
 
-// Deep copy of `tmpl` (components and their settings, not listeners) as a new child of
-// `parent` named `name`; the copy is active and not a template.
+// Deep copy of `tmpl` (components and their settings, not listeners) as the last child of
+// `parent` (of the template's own parent when none is given) named `name`; the copy is
+// active and not a template. nullptr when there is no parent to hold it.
 Node* clone(const Node& tmpl, Node* parent, std::string name);
 
 // Removes every node whose destroy() was called; the frame loop calls it at the end of a frame.

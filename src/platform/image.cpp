@@ -1,0 +1,27 @@
+#include "platform/image.h"
+
+#include "platform/draw_context.h"
+#include "platform/settings.h"
+
+namespace sc {
+
+void Image::load(const nlohmann::json& settings) {
+  SettingsReader r(settings, "Image");
+  r.read("color", color);
+  r.read("corner_radius", corner_radius);
+  r.read("raycast", raycast);
+  r.read("sprite", sprite.name);
+  r.finish();
+}
+
+void Image::draw(DrawContext& ctx) {
+  Color c = ctx.apply(multiply(color, state_tint));
+  if (c.a == 0) return;
+  Rect dst = ctx.map(node()->world_rect());
+  if (TextureId id = sprite.texture_id(); id != kNoTexture)
+    ctx.renderer.draw_texture(id, sprite.source, dst, c);
+  else
+    ctx.renderer.fill_rect(dst, c, corner_radius * ctx.scale.y);
+}
+
+}  // namespace sc

@@ -1,0 +1,117 @@
+// Every text key the code can form must be in both language tables with a text. Each part
+// of the game adds the key families it forms to kKeyFamilies.
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/dns.h"
+#include "screens/formatters.h"
+#include "text_fixture.h"
+
+namespace {
+
+struct NumberRange {
+  int first, last;  // both included
+};
+
+// A stem followed by one number from each range, in order ("equip" {0..4} {0..5}).
+struct KeyFamily {
+  std::string_view stem;
+  std::vector<NumberRange> numbers;
+};
+
+const std::vector<KeyFamily> kKeyFamilies = {
+    // number texts and colour tags
+    {"wan", {}},
+    {"color", {}},
+    // dialog captions
+    {"yesbt", {}},
+    {"nobt", {}},
+    {"enterbt", {}},
+    // cultivation levels: realms (-1 the dead, 9 ascended), stages of realms 0-1 and 2-8
+    {"level_l", {{-1, 9}}},
+    {"level_s0", {{0, 9}}},
+    {"level_s1", {{0, 3}}},
+};
+
+std::vector<std::string> all_keys() {
+  std::vector<std::string> keys;
+  for (const KeyFamily& family : kKeyFamilies) {
+    std::vector<std::string> formed = {std::string(family.stem)};
+    for (NumberRange range : family.numbers) {
+      std::vector<std::string> longer;
+      for (const std::string& key : formed)
+        for (int n = range.first; n <= range.last; ++n) longer.push_back(dns::textkey(key, n));
+      formed = std::move(longer);
+    }
+    keys.insert(keys.end(), formed.begin(), formed.end());
+  }
+  return keys;
+}
+
+nlohmann::ordered_json read_table(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  return nlohmann::ordered_json::parse(in, nullptr, false);
+}
+
+struct Table {
+  const char* name;
+  std::string path;
+};
+
+void PrintTo(const Table& table, std::ostream* os) {
+  *os << table.path;
+}
+
+class TextKeys : public testing::TestWithParam<Table> {};
+
+TEST_P(TextKeys, EveryFormedKeyHasAText) {
+  nlohmann::ordered_json table = read_table(GetParam().path);
+  ASSERT_TRUE(table.is_object()) << GetParam().path;
+  auto texts = dns::texttable::fromjson(table);
+  ASSERT_TRUE(texts) << "not an object of texts: " << GetParam().path;
+
+  std::vector<std::string> keys = all_keys();
+  for (const char* formed : {"wan", "level_l-1", "level_l9", "level_s09", "level_s13"})
+    EXPECT_NE(std::find(keys.begin(), keys.end(), formed), keys.end()) << formed;
+  for (const std::string& key : keys) {
+    ASSERT_TRUE(texts->contains(key)) << key << " missing from " << GetParam().path;
+    EXPECT_FALSE((*texts)[key].empty()) << key << " is empty in " << GetParam().path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, TextKeys,
+    testing::Values(Table{"chs", std::string(SC_ASSET_DIR) + "/text/chstext/af.json"},
+                    Table{"chz", std::string(SC_GEN_ASSET_DIR) + "/text/chztext/af.json"}),
+    [](const testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });
+
+// The formatters form only keys of the families above: over their whole domain they look
+// up nothing that the shipped table lacks.
+class FormedByCode : public TextTableTest {};
+
+TEST_F(FormedByCode, LevelTextsOfEveryRealmAndStage) {
+  use_texts(read_table(std::string(SC_ASSET_DIR) + "/text/chstext/af.json"));
+  DebugLines log;
+  for (int l = -1; l <= 9; ++l) {
+    int last_stage = l <= 1 ? 12 : 3;  // realms 0 and 1 cap the stage at 9 themselves
+    for (int s = 0; s <= last_stage; ++s) EXPECT_FALSE(relevel(l, s).empty());
+  }
+  EXPECT_FALSE(shownum(123456).empty());
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+TEST(LanguageNames, BothLanguagesNamed) {
+  nlohmann::ordered_json lan = read_table(std::string(SC_ASSET_DIR) + "/text/lan.json");
+  EXPECT_EQ(lan.value("lan0", ""), "简体中文");
+  EXPECT_EQ(lan.value("lan1", ""), "繁體中文");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
+#include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/input_field.h"
@@ -55,6 +56,7 @@ void register_builtin_components() {
   add<ParticleEffect>("ParticleEffect");
   add<Animator>("Animator");
   add<AudioSource>("AudioSource");
+  register_camera_components();
 }
 
 }  // namespace sc

@@ -72,7 +72,8 @@ Engine::Engine(Backend& backend)
     : backend_(backend),
       previous_current_(g_current),
       root_(std::make_unique<Node>("root")),
-      audio_(backend.audio()) {
+      resources_(backend),
+      audio_(backend.audio(), [this](std::string_view name) { return resources_.clip(name); }) {
   register_builtin_components();
   fill_parent(*root_);
   g_current = this;

@@ -9,6 +9,7 @@
 #include "platform/audio_bridge.h"
 #include "platform/backend.h"
 #include "platform/node.h"
+#include "platform/resources.h"
 #include "platform/routine.h"
 
 namespace sc {
@@ -32,6 +33,7 @@ class Engine {
   // A new canvas layer filling the canvas, drawn by `sort_order` (higher on top).
   Node& add_canvas(std::string name, int sort_order);
   RoutineScheduler& routines() { return routines_; }
+  Resources& resources() { return resources_; }
   AudioBridge& audio() { return audio_; }
 
   // One frame of `dt` seconds.
@@ -86,6 +88,7 @@ class Engine {
   Engine* previous_current_;
   std::unique_ptr<Node> root_;
   RoutineScheduler routines_;
+  Resources resources_;
   AudioBridge audio_;
   double time_ = 0;
   uint64_t frame_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include "platform/draw_context.h"
+#include "platform/engine.h"
 #include "platform/settings.h"
 
 namespace sc {
@@ -12,6 +13,16 @@ void Image::load(const nlohmann::json& settings) {
   r.read("raycast", raycast);
   r.read("sprite", sprite.name);
   r.finish();
+}
+
+void Image::start() {
+  if (sprite.texture || sprite.name.empty()) return;
+  Engine* engine = Engine::current();
+  auto colon = sprite.name.find(':');
+  if (!engine || colon == std::string::npos) return;
+  std::string_view name = sprite.name;
+  if (auto found = engine->resources().sprite(name.substr(0, colon), name.substr(colon + 1)))
+    sprite = *found;
 }
 
 void Image::draw(DrawContext& ctx) {

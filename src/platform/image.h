@@ -17,8 +17,9 @@ class Image : public Component {
   Color state_tint{255, 255, 255, 255};
 
   std::unique_ptr<Component> clone() const override { return std::make_unique<Image>(*this); }
-  // Settings: color, corner_radius, raycast, sprite (a name the resources resolve).
+  // Settings: color, corner_radius, raycast, sprite ("atlas:sprite", resolved at start).
   void load(const nlohmann::json& settings) override;
+  void start() override;
   void draw(DrawContext& ctx) override;
   bool raycast_target() const override { return raycast; }
 };

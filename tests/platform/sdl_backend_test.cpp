@@ -203,6 +203,25 @@ TEST_F(HeadlessTest, TextIsTintedAndStaysInsideItsMeasuredBox) {
   EXPECT_GT(inked, 200);
 }
 
+// One cached run drawn in two colours in the same frame keeps both.
+TEST_F(HeadlessTest, OneRunInTwoColoursInOneFrame) {
+  const Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+  const Bitmap f = frame([&] {
+    r.draw_text("田", 40, {100, 100}, red);
+    r.draw_text("田", 40, {300, 100}, green);
+  });
+  const auto channel_sum = [&](int x0, auto channel) {
+    int sum = 0;
+    for (int y = 100; y < 160; ++y)
+      for (int x = x0; x < x0 + 40; ++x) sum += channel(f.at(x, y));
+    return sum;
+  };
+  EXPECT_GT(channel_sum(100, [](Color c) { return c.r; }), 1000);
+  EXPECT_EQ(channel_sum(100, [](Color c) { return c.g; }), 0);
+  EXPECT_GT(channel_sum(300, [](Color c) { return c.g; }), 1000);
+  EXPECT_EQ(channel_sum(300, [](Color c) { return c.r; }), 0);
+}
+
 // --- files, input, audio -----------------------------------------------------------------
 
 TEST_F(HeadlessTest, PngRoundTripKeepsEveryChannel) {

@@ -35,7 +35,10 @@ size_t SdlRenderer::RunHash::operator()(const RunKeyView& k) const {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, FontEngine& fonts)
-    : sdl_(sdl), fonts_(fonts), runs_(kGlyphRunBytes), corners_(kCornerMasks) {}
+    : sdl_(sdl), fonts_(fonts), runs_(kGlyphRunBytes), corners_(kCornerMasks) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -188,21 +191,48 @@ void SdlRenderer::draw_texture(TextureId id, const Rect& src, const Rect& dst, C
   SDL_RenderCopy(sdl_, it->second.get(), &s, &d);
 }
 
-const SdlRenderer::GlyphRun& SdlRenderer::glyph_run(std::string_view utf8, int pixel_size) {
+SdlRenderer::GlyphRun& SdlRenderer::glyph_run(std::string_view utf8, int pixel_size) {
   if (GlyphRun* run = runs_.find(RunKeyView{pixel_size, utf8})) return *run;
   const Bitmap bitmap = fonts_.rasterize(utf8, pixel_size);
-  GlyphRun run{texture_from(bitmap), bitmap.width, bitmap.height};
-  const size_t cost = std::max<size_t>(bitmap.pixels.size(), 64) + utf8.size();
+  GlyphRun run{nullptr, bitmap.width, bitmap.height, {}, {}};
+  size_t cost = std::max<size_t>(bitmap.pixels.size(), 64) + utf8.size();
+  if (!software_) {
+    run.texture = texture_from(bitmap);
+  } else if (bitmap.width > 0) {
+    run.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        bitmap.width, bitmap.height));
+    if (run.texture) SDL_SetTextureBlendMode(run.texture.get(), SDL_BLENDMODE_BLEND);
+    run.coverage.resize(bitmap.pixels.size() / 4);
+    for (size_t i = 0; i < run.coverage.size(); ++i) run.coverage[i] = bitmap.pixels[i * 4 + 3];
+    cost += run.coverage.size();
+  }
   return runs_.insert(RunKey{pixel_size, std::string(utf8)}, std::move(run), cost);
+}
+
+void SdlRenderer::tint_run(GlyphRun& run, Color c) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(run.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+  const uint32_t rgb = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+  for (int y = 0; y < run.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint8_t* cov = &run.coverage[static_cast<size_t>(y) * run.w];
+    for (int x = 0; x < run.w; ++x) row[x] = uint32_t((cov[x] * c.a + 127) / 255) << 24 | rgb;
+  }
+  SDL_UnlockTexture(run.texture.get());
+  run.tinted = c;
 }
 
 void SdlRenderer::draw_text(std::string_view utf8, int size, Vec2 pos, Color c) {
   if (utf8.empty() || size <= 0 || c.a == 0 || (!clips_.empty() && empty(clips_.back()))) return;
-  const GlyphRun& run = glyph_run(utf8, std::max(1, px(size * fit_.scale)));
+  GlyphRun& run = glyph_run(utf8, std::max(1, px(size * fit_.scale)));
   if (!run.texture) return;
+  if (!software_)
+    set_tint(run.texture.get(), c);
+  else if (run.tinted != c)
+    tint_run(run, c);
   // Whole pixels and the run's own size: glyphs are copied 1:1, never resampled.
   const SDL_Rect d{px(pos.x * fit_.scale), px(pos.y * fit_.scale), run.w, run.h};
-  set_tint(run.texture.get(), c);
   SDL_RenderCopy(sdl_, run.texture.get(), nullptr, &d);
 }
 
@@ -244,6 +274,8 @@ Bitmap SdlRenderer::read_frame() {
     debug_log(std::string("read frame: ") + SDL_GetError());
     return {};
   }
+  // A screen has no alpha; the canvas's own drifts below opaque under SDL's software blits.
+  for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
   return frame;
 }
 

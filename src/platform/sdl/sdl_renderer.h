@@ -42,9 +42,14 @@ class SdlRenderer final : public Renderer {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
   };
   using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+  // A rasterised run. GPU renderers tint it for free with colour modulation; SDL's software
+  // blitter is several times slower modulated than plain, so there the run keeps its
+  // coverage and is re-tinted into its texture when drawn in a new colour.
   struct GlyphRun {
     TexturePtr texture;  // null for a run with no pixels
     int w = 0, h = 0;
+    std::vector<uint8_t> coverage;  // software renderers only
+    Color tinted{0, 0, 0, 0};       // the colour the texture holds (software renderers)
   };
   // Glyph runs by pixel size and text, looked up by a view so hits do not allocate.
   struct RunKey {
@@ -73,11 +78,13 @@ class SdlRenderer final : public Renderer {
   SDL_Rect to_pixels(const Rect& r) const;
   TexturePtr texture_from(const Bitmap& bitmap) const;
   SDL_Texture* corner_mask(int radius);
-  const GlyphRun& glyph_run(std::string_view utf8, int pixel_size);
+  GlyphRun& glyph_run(std::string_view utf8, int pixel_size);
+  static void tint_run(GlyphRun& run, Color c);
   void apply_clip();
 
   SDL_Renderer* sdl_;
   FontEngine& fonts_;
+  bool software_ = false;
   TexturePtr canvas_;
   int canvas_w_ = 0, canvas_h_ = 0;
   CanvasFit fit_;

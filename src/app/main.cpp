@@ -1,8 +1,8 @@
-// The game: a window, the engine, the scene as the files in assets/scene define it, frames
-// until the window closes.
+// The game: a window, the engine, the game's scene, frames until the window closes.
 #include <cstdio>
-#include <filesystem>
+#include <string>
 
+#include "core/boot.h"
 #include "platform/engine.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
@@ -15,9 +15,9 @@ int main() {
   }
   sc::Engine engine(*backend);
   sc::Scene scene;
-  const auto errors = scene.load(std::filesystem::path(SC_ASSET_DIR) / "scene", engine.root());
-  if (!errors.empty()) {
-    for (const sc::SceneError& e : errors) std::fprintf(stderr, "%s\n", e.describe().c_str());
+  std::string error;
+  if (!load_game_scene(engine, scene, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
   engine.run();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/boot.h"
 #include "e2e/e2e_support.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -53,9 +54,8 @@ TEST_F(WindowRun, BootsTheGameSceneAndSavesBootPng) {
   ASSERT_TRUE(backend);
   EXPECT_TRUE(backend->windowed());
   e2e::play_dir("boot");
-  for (const SceneError& e :
-       scene.load(std::filesystem::path(SC_ASSET_DIR) / "scene", engine->root()))
-    ADD_FAILURE() << e.describe();
+  std::string error;
+  ASSERT_TRUE(load_game_scene(*engine, scene, &error)) << error;
   engine->run_frames(5);
   const Bitmap shot = saved_screenshot("boot.png");
   ASSERT_EQ(shot.width, static_cast<int>(kCanvasWidth));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/camera.h"
 #include "platform/image.h"
 #include "platform/layout.h"
@@ -148,6 +150,74 @@ TEST_F(CameraTest, ASpriteFromTheReadBackShowsTheRenderedPixels) {
   EXPECT_EQ(face.texture->width(), 192);
   EXPECT_EQ(face.texture->height(), 192);
   EXPECT_EQ(face.texture->bitmap().at(100, 100), kRed);
+}
+
+// Texels of many colours (more than the recolour table holds), so that colours sharing a
+// table slot are all met.
+Bitmap rainbow(int w, int h) {
+  Bitmap b{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      b.set(x, y,
+            Color{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4),
+                  static_cast<uint8_t>((x * 7 + y * 13) % 256), static_cast<uint8_t>(128 + x + y)});
+  return b;
+}
+
+TEST_F(CameraTest, AOneToOnePartShowsEachTexelThroughTheMaterial) {
+  const Bitmap art = rainbow(64, 64);
+  Node* body = whole("body", sprite_from_bitmap(backend->renderer(), art, Rect{0, 0, 64, 64}, "r"));
+  body->add<MaterialRef>().load(nlohmann::json::parse(
+      R"({"shader": "hsv", "params": {"_Hue": 77, "_Sat": 0.7, "_Val": 1.2}})"));
+  const Bitmap out = render();
+  const HsvShift shift{77, 0.7f, 1.2f};
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Color want = shift(art.at(x, y)), got = out.at(x, y);
+      ASSERT_NEAR(got.r, want.r, 1) << x << "," << y;
+      ASSERT_NEAR(got.g, want.g, 1) << x << "," << y;
+      ASSERT_NEAR(got.b, want.b, 1) << x << "," << y;
+      ASSERT_EQ(got.a, want.a) << x << "," << y;
+    }
+}
+
+TEST_F(CameraTest, APartHangingOverTheViewsEdgeIsCutAtIt) {
+  const Bitmap art = rainbow(32, 32);
+  part(camera->node(), "fhair", Rect{-8, 40, 32, 32},
+       sprite_from_bitmap(backend->renderer(), art, Rect{0, 0, 32, 32}, "r"));
+  const Bitmap out = render();
+  EXPECT_EQ(out.at(0, 40), art.at(8, 0));
+  EXPECT_EQ(out.at(23, 63), art.at(31, 23));
+  EXPECT_EQ(out.at(24, 50).a, 0);
+  EXPECT_EQ(out.at(5, 39).a, 0);
+}
+
+TEST_F(CameraTest, ManyTranslucentLayersAddUpWithoutDrift) {
+  for (int i = 0; i < 10; ++i) whole("veil" + std::to_string(i), solid(Color{255, 255, 255, 25}));
+  const Color c = render().at(30, 30);
+  const double alpha = 255 * (1 - std::pow(1 - 25 / 255.0, 10));
+  EXPECT_NEAR(c.a, alpha, 1);
+  EXPECT_EQ(c.r, 255);
+  EXPECT_EQ(c.g, 255);
+}
+
+TEST_F(CameraTest, RendersIntoItsTargetOnlyWhenAskedAndACopyHasNone) {
+  whole("body", solid(kRed));
+  Layout::run(root);
+  camera->render_to_target();  // no target: nothing to do
+  auto target = std::make_shared<RenderTexture>(32, 16);
+  EXPECT_TRUE(target->pixels().pixels.empty());
+  camera->target_texture = target;
+  camera->render_to_target();
+  EXPECT_EQ(target->pixels().width, 32);
+  EXPECT_EQ(target->pixels().height, 16);
+  EXPECT_EQ(target->pixels().at(31, 15), kRed);
+  target->release();
+  EXPECT_TRUE(target->pixels().pixels.empty());
+  EXPECT_EQ(target->width(), 32);
+
+  auto copy = camera->clone();
+  EXPECT_FALSE(static_cast<Camera&>(*copy).target_texture);
 }
 
 struct Shift {

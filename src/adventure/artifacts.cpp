@@ -1,0 +1,152 @@
+// Making artifacts: random ones of a grade, the nine heavenly ones of the ascension ladder,
+// and the search for a gift one member can pass to another.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "core/convert.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/person.h"
+#include "core/root.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kTopLevel = 7;
+constexpr int kWeaponSlot = 4;
+constexpr int kIdsPerLevel = 10000;
+// The heavenly artifacts' fixed ids: a generated artifact never takes one, or the ladder
+// would later replace it.
+constexpr int kFirstHeavenlyId = 99997;
+constexpr int kLastHeavenlyId = 99999;
+constexpr int kHeavenlyMaker = -2;
+
+// Ids of one level and type are taken one after another, so walk the taken run from `from`.
+int freeid(const std::map<int, std::unique_ptr<equip>>& dict, int from) {
+  int id = from;
+  for (auto it = dict.lower_bound(from);; ++id) {
+    while (it != dict.end() && it->first < id) ++it;
+    bool taken = it != dict.end() && it->first == id;
+    if (!taken && (id < kFirstHeavenlyId || id > kLastHeavenlyId)) return id;
+  }
+}
+
+// Cut toward zero to two decimals.
+float cut2(float v) {
+  return static_cast<float>(trunc_cast<int>(v * 100)) / 100;
+}
+
+void rolleffects(equip& e) {
+  sc::Random& random = sc::random_source();
+  std::span<const int> row = dns::equipeffectrange[e.type][e.level];
+  for (int roll = 0; roll < row[0]; ++roll) {
+    int i = trunc_cast<int>(random.range(1.0f, static_cast<float>(row.size()) - 0.01f));
+    int k = row[i];
+    float base = dns::equipeffectbase[k] * dns::equipeffectbasem * static_cast<float>(e.level + 1);
+    e.effect[k] = cut2(e.effect[k] + random.range(0.5f, 1.5f) * base);
+  }
+}
+
+int drawcommon() {
+  return trunc_cast<int>(sc::random_source().range(0.0f, 4.99f));
+}
+
+// Requires e and the next n - 1 common elements after it, cyclically.
+void requirerun(cond& c, int n) {
+  int e = drawcommon();
+  for (int j = 0; j < n; ++j) c.c1[(e + j) % 5] = 2;
+}
+
+void drawelementlock(equip& e) {
+  float v = sc::random_source().value();
+  bool high = e.level >= 4;
+  if (high && v < 0.05f)
+    e.cond.c1[5] = 2;
+  else if (high && v < 0.10f)
+    e.cond.c1[6] = 2;
+  else if (high && v < 0.15f)
+    e.cond.c1[7] = 2;
+  else if (v < 0.3f)
+    requirerun(e.cond, 1);
+  else if (v < 0.5f)
+    requirerun(e.cond, 2);
+  else if (v < 0.6f)
+    requirerun(e.cond, 3);
+}
+
+struct heavenly {
+  int type, id;
+  std::array<std::pair<int, float>, 2> effects;  // kind -1: none
+};
+constexpr std::array<heavenly, 9> kLadder = {{
+    {3, 99999, {{{0, 1000}, {-1, 0}}}},
+    {4, 99999, {{{2, 500}, {-1, 0}}}},
+    {0, 99999, {{{8, 70}, {-1, 0}}}},
+    {1, 99999, {{{9, -100}, {-1, 0}}}},
+    {2, 99999, {{{10, 800}, {-1, 0}}}},
+    {3, 99998, {{{6, 800}, {7, 800}}}},
+    {3, 99997, {{{4, 400}, {5, 400}}}},
+    {1, 99998, {{{0, 500}, {8, 70}}}},
+    {4, 99998, {{{0, 500}, {2, 500}}}},
+}};
+
+}  // namespace
+
+equip& Root::createquip(int lv, int maker, int type0) {
+  sc::Random& random = sc::random_source();
+  float r = random.range(0.0f, 4.99f);
+  int level = std::clamp(lv, 0, kTopLevel);
+  int type = type0 != -1 ? type0 : trunc_cast<int>(r);
+  auto& dict = equips[type];
+  int id = freeid(dict, level * kIdsPerLevel);
+  float kinds = type == kWeaponSlot ? 5.99f : 3.99f;
+  int type1 = trunc_cast<int>(random.range(0.0f, kinds));
+
+  equip& e = *(dict[id] = std::make_unique<equip>());
+  e.type = type;
+  e.type1 = type1;
+  e.level = level;
+  e.maker = maker;
+  e.id = id;
+  rolleffects(e);
+  if (type != kWeaponSlot && type1 < 2) e.cond.c0[type1] = 2;  // 0 male only, 1 female only
+  drawelementlock(e);
+  return e;
+}
+
+equip* Root::freeequip(int p0n, int p1n) {
+  const person& owner = *persons.at(p0n);
+  const person& receiver = *persons.at(p1n);
+  for (int type = 0; type < 5; ++type) {
+    for (auto it = equips[type].rbegin(); it != equips[type].rend(); ++it) {
+      equip& e = *it->second;
+      if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(e.cond))
+        return &e;
+    }
+  }
+  return nullptr;
+}
+
+equip& Root::goldequip(int lv) {
+  const heavenly& step = kLadder[lv - 1];
+  auto made = std::make_unique<equip>();
+  made->set_name(dns::af[dns::textkey("tianti", lv)]);
+  made->type = step.type;
+  made->id = step.id;
+  made->level = kTopLevel;
+  made->type1 = 0;
+  made->maker = kHeavenlyMaker;
+  made->soulname = dns::af[dns::textkey("tiantis", lv)];
+  for (auto [kind, value] : step.effects)
+    if (kind != -1) made->effect[kind] = value;
+  return *(equips[step.type][step.id] = std::move(made));
+}
+
+void Root::flashequipbt(int, int) {
+  // The storehouse rows come with the storehouse page; until then there is nothing to
+  // bring in step.
+}

@@ -1,0 +1,80 @@
+// New manuals and inheritances: who may use them, what they give, and their saved texts.
+// A manual acts on every member who meets its condition; an inheritance on its holder.
+#include <algorithm>
+#include <memory>
+
+#include "core/convert.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/person.h"
+#include "core/record_json.h"
+#include "core/root.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kWeaponSlot = 4;
+constexpr int kTopRealm = 8;
+
+// The first element the person has is required; each further one with chance one half.
+void requireelements(cond& c, const person& p) {
+  bool first = true;
+  for (int i = 0; i < 8; ++i) {
+    if (!p.lgs[i]) continue;
+    if (first || sc::random_source().value() > 0.5f) c.c1[i] = 2;
+    first = false;
+  }
+}
+
+// A uniform effect kind among those with a base.
+int drawkind(const std::array<float, dns::effectlength>& base) {
+  int e;
+  do {
+    e = trunc_cast<int>(sc::random_source().range(0.0f, 10.99f));
+  } while (base[e] == 0);
+  return e;
+}
+
+}  // namespace
+
+int Root::creatbook(int p0n) {
+  sc::Random& random = sc::random_source();
+  const person& p = *persons.at(p0n);
+  auto made = std::make_unique<book>();
+  book& b = *made;
+  b.author = p0n;
+  b.id = static_cast<int>(books.size());
+  requireelements(b.cond, p);
+  if (random.value() < 0.2f) b.cond.c2[p._linggen] = 2;
+  // Realm 0 writes for realm 1; an ascended author still writes for the top realm.
+  b.cond.c3[std::clamp(p._level_l, 1, kTopRealm)] = 2;
+  int e = drawkind(dns::bookeffectbase);
+  float value = dns::bookeffectbase[e] * dns::bookeffectbasem * static_cast<float>(p._level_l) *
+                (random.value() + 0.5f) * 100;
+  b.effect[e] = static_cast<float>(trunc_cast<int>(value)) / 100;
+  books[b.id] = std::move(made);
+
+  for (const auto& [id0, member] : persons0)
+    if (checklive(id0)) member->addabookeff(b);
+  bookstring.re.set(b.id, tojson(b));
+  return b.id;
+}
+
+int Root::creatlegacy(int p0n) {
+  sc::Random& random = sc::random_source();
+  const person& p = *persons.at(p0n);
+  auto made = std::make_unique<legacy>();
+  legacy& l = *made;
+  l.id = static_cast<int>(legacys.size());
+  requireelements(l.cond, p);
+  if (p.equip[kWeaponSlot] != -1 && random.value() < 0.2f) {
+    auto worn = equips[kWeaponSlot].find(p.equip[kWeaponSlot]);
+    if (worn != equips[kWeaponSlot].end()) l.cond.c4[worn->second->type1] = 2;
+  }
+  int e = drawkind(dns::legacyeffectbase);
+  l.effect[e] =
+      static_cast<float>(trunc_cast<int>(dns::legacyeffectbase[e] * random.range(0.8f, 1.2f)));
+  legacys[l.id] = std::move(made);
+  legacystring.re.set(l.id, tojson(l));
+  return l.id;
+}

@@ -1,0 +1,287 @@
+#pragma once
+// One sect member, guest, candidate, child or pet, alive, gone or dead. The record stays in
+// root.persons for good; presence is read from its flags.
+//
+// The fields are public and in the order the save writes them (see fields() below, which
+// lists them once for both directions of the JSON form). A field with a leading underscore
+// backs a property: its setter marks the record changed, so the next save writes it again.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/dns_tables.h"
+#include "portraits/face.h"
+
+struct cond;
+struct book;
+
+using effectvec = std::array<float, dns::effectlength>;
+
+// A face as the parallel key and value lists the JSON carries, and back. Joining fails on
+// fewer values than keys or a repeated key.
+void splitface(const facemap& face, std::vector<std::string>& keys, std::vector<int>& values);
+bool joinface(facemap& face, const std::vector<std::string>& keys, const std::vector<int>& values);
+
+struct person {
+  bool onchange = true;
+  std::string namel;
+  std::string namef;
+  int id = 0;
+  std::vector<std::string> facekey;
+  std::vector<int> facevalue;
+  facemap face;  // "type" 3 male, 4 female: the person's sex everywhere; not saved as such
+  bool _live = true;
+  bool _fly = false;
+  bool nomoney = false;
+  bool _onstar = false;
+  int _age = 0;
+  int _agedrug = 0;
+  int _agecount = 36;
+  bool ispet = false;
+  int _fu = 0;
+  int _linggen = 0;
+  std::array<bool, 8> lgs{};
+  int _job = 0;
+  int _fami = 0;
+  int master = -1;
+  int father = -1;
+  int mother = -1;
+  int partner = -1;
+  std::vector<int> children;
+  std::vector<int> apprentices;
+  std::vector<int> books;
+  std::vector<int> tags;
+  std::array<int, 5> equip{-1, -1, -1, -1, -1};
+  int _legacy = -1;
+  std::vector<std::string> _history;
+  std::vector<std::vector<int>> history;  // year, code, arguments; saved through _history
+  float _exp = 0;
+  int _level_l = 0;
+  int _pet = -1;
+  std::vector<int> flags;
+  int _level_s = 0;
+  int _atk = 0;
+  int _writenum = 0;
+  effectvec _effect0{};
+  effectvec _effect1{};
+  effectvec _effect2{};
+  float _lvupsrate = 100;
+  float _lvupdrate = 0;
+  float _expspeed = 0;
+  int atkmax = 0;
+  std::array<float, 8> _work{};
+  std::array<int, 8> _lg_work{};
+  int _dan = 0;
+  bool born = true;
+  bool dojob1 = false;
+  bool _leave = false;
+  int _feel = 0;
+  bool onevent = false;
+  std::vector<int> friends;
+  std::vector<int> refriends;
+  std::vector<int> enemy;
+  bool _guest = false;
+  int _eventtime = 0;
+  int eventnum = -1;
+  int _partner0 = -1;
+  int lvuptime = 0;
+
+  // Every saved field in declared order, under its own name: f(name, member). face and
+  // history are carried by facekey/facevalue and _history.
+  template <class Self, class F>
+  static void fields(Self& p, F&& f) {
+    f("onchange", p.onchange);
+    f("namel", p.namel);
+    f("namef", p.namef);
+    f("id", p.id);
+    f("facekey", p.facekey);
+    f("facevalue", p.facevalue);
+    f("_live", p._live);
+    f("_fly", p._fly);
+    f("nomoney", p.nomoney);
+    f("_onstar", p._onstar);
+    f("_age", p._age);
+    f("_agedrug", p._agedrug);
+    f("_agecount", p._agecount);
+    f("ispet", p.ispet);
+    f("_fu", p._fu);
+    f("_linggen", p._linggen);
+    f("lgs", p.lgs);
+    f("_job", p._job);
+    f("_fami", p._fami);
+    f("master", p.master);
+    f("father", p.father);
+    f("mother", p.mother);
+    f("partner", p.partner);
+    f("children", p.children);
+    f("apprentices", p.apprentices);
+    f("books", p.books);
+    f("tags", p.tags);
+    f("equip", p.equip);
+    f("_legacy", p._legacy);
+    f("_history", p._history);
+    f("_exp", p._exp);
+    f("_level_l", p._level_l);
+    f("_pet", p._pet);
+    f("flags", p.flags);
+    f("_level_s", p._level_s);
+    f("_atk", p._atk);
+    f("_writenum", p._writenum);
+    f("_effect0", p._effect0);
+    f("_effect1", p._effect1);
+    f("_effect2", p._effect2);
+    f("_lvupsrate", p._lvupsrate);
+    f("_lvupdrate", p._lvupdrate);
+    f("_expspeed", p._expspeed);
+    f("atkmax", p.atkmax);
+    f("_work", p._work);
+    f("_lg_work", p._lg_work);
+    f("_dan", p._dan);
+    f("born", p.born);
+    f("dojob1", p.dojob1);
+    f("_leave", p._leave);
+    f("_feel", p._feel);
+    f("onevent", p.onevent);
+    f("friends", p.friends);
+    f("refriends", p.refriends);
+    f("enemy", p.enemy);
+    f("_guest", p._guest);
+    f("_eventtime", p._eventtime);
+    f("eventnum", p.eventnum);
+    f("_partner0", p._partner0);
+    f("lvuptime", p.lvuptime);
+  }
+
+  // ---- properties (core/person.cpp) ---------------------------------------------------
+  bool live() const { return _live; }
+  bool fly() const { return _fly; }
+  bool onstar() const { return _onstar; }
+  bool leave() const { return _leave; }
+  bool guest() const { return _guest; }
+  int age() const { return _age; }
+  int agedrug() const { return _agedrug; }
+  int agecount() const { return _agecount; }
+  int fu() const { return _fu; }
+  int job() const { return _job; }
+  int fami() const { return _fami; }
+  int pet() const { return _pet; }
+  int atk() const { return _atk; }
+  int writenum() const { return _writenum; }
+  int dan() const { return _dan; }
+  int feel() const { return _feel; }
+  int eventtime() const { return _eventtime; }
+  int partner0() const { return _partner0; }
+  int level_l() const { return _level_l; }
+  float exp() const { return _exp; }
+  int linggen() const { return _linggen; }
+  int legacy() const { return _legacy; }
+  // A stage above 9 (from an old text) reads as 9 and is stored so, unmarked.
+  int level_s();
+
+  void set_live(bool v);
+  void set_fly(bool v);
+  void set_onstar(bool v);
+  void set_leave(bool v);
+  void set_guest(bool v);
+  void set_age(int v);
+  void set_agedrug(int v);
+  void set_agecount(int v);
+  void set_fu(int v);
+  void set_job(int v);
+  void set_fami(int v);
+  void set_pet(int v);
+  void set_atk(int v);
+  void set_writenum(int v);
+  void set_dan(int v);
+  void set_feel(int v);
+  void set_eventtime(int v);
+  void set_partner0(int v);
+  void set_level_l(int v);
+  void set_exp(float v);
+  // Clamped to 0..7.
+  void set_linggen(int v);
+  // At most 9; negative values are kept.
+  void set_level_s(int v);
+  // Then recomputes the inheritance bonus.
+  void set_legacy(int v);
+
+  // The face type: 3 male, 4 female (0 for a face without one).
+  int sex() const;
+
+  void addtag(int n);
+  void addflag(int n);
+  bool hastag(int n) const;
+
+  // face and history into facekey, facevalue and _history (before the JSON is written).
+  void faceto();
+  // Back again (after the JSON is read). False on a facevalue shorter than facekey, a
+  // repeated face key or a _history text that is not {"re":[...]} of integers.
+  bool toface();
+
+  // Stores {year, record...} in the own chronicle and shows it on the open person panel.
+  void addhistory(const std::vector<int>& record);
+
+  // ---- items and bonuses (core/items.cpp) ---------------------------------------------
+  bool ccond(const ::cond& c) const;
+  // The share of an item's bonus this person gets: the required elements among its own.
+  float rootshare(const ::cond& c) const;
+  void setequip(int type, int id0);
+  void addequipeff();
+  void addlegacyeff();
+  void addbookeff();
+  void addabookeff(const ::book& b);
+
+  // ---- relations (members/relations.cpp) ----------------------------------------------
+  int apprenticescount() const;
+  void setfriends(int id0);
+  void setfriends0(int id0);
+  void defriends(int id0);
+  void blankfriends();
+  void setenemy(int id0);
+  void relasetenemy(int p0n);
+  void clearenemy();
+  void clearfriends();
+  void clearrefriends();
+  void setpartner(int p0n);
+  void departner();
+  void setmaster(int p0n);
+  void setfather(int p0n);
+  void setmother(int p0n);
+
+  // ---- members' lives (members/progress.cpp, departure.cpp, daily_life.cpp) ---------------
+  // The day's rates: experience speed, strength cap, work, breakthrough and death chances.
+  void cday();
+  void getatkmax();
+  void getlvupsrate();
+  bool canlvup();
+  // 2 when the next step is the ascension, 1 a step into the next realm, else 0.
+  int lvupl();
+  // The level after one successful step from realm l, stage s: {realm, stage}.
+  static std::array<int, 2> renextlv(int l, int s);
+  // One breakthrough attempt: 1 success, 0 failure or death, 2 ascension.
+  int lvup();
+  void resetatk();
+  // Lifespan in years.
+  int agemax();
+  // A pet's ageing.
+  void addage();
+
+  // num: the killer, or -1; the killer does not grieve.
+  void dead(int num);
+  // Hands on artifacts and inheritance, frees the post and the writer's place.
+  void deadfly();
+  void reladead(int p9, int rela);
+  // Frees artifacts, post and writer's place of one who leaves.
+  void leavec0();
+  // num: the one who led the member away, or -1.
+  void leavec(int num);
+  void relaleave(int p9, int rela);
+  void exile();
+  void relaleave0(int p9, int rela);
+  // Counts down and fires the return of one who is away.
+  void leaveevent();
+  void itemtohome();
+
+  // One tick of this person's life.
+  void addday();
+};

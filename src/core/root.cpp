@@ -1,0 +1,150 @@
+#include "core/root.h"
+
+#include "core/items.h"
+#include "core/person.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+
+namespace {
+
+// The game server's base address; the endpoint names are appended to it.
+constexpr const char* kServerAddress = "http://127.0.0.1:8080/quillmar/games/kem/";
+
+constexpr const char* kPauseButton = "lrect/content/text1/pausebt";
+constexpr std::array<const char*, 2> kGatherButtons = {"crect0/content/block3/workbt1",
+                                                       "crect0/content/block3/workbt2"};
+
+}  // namespace
+
+Root::Root() : myurl(kServerAddress) {
+  register_calls();
+}
+
+Root::~Root() = default;
+
+std::unique_ptr<sc::Component> Root::clone() const {
+  return std::make_unique<Root>();
+}
+
+void Root::start() {
+  const sc::Node& scene = *node()->parent();
+  this1 = scene.find("Canvas1");
+  canvas3 = scene.find("canvas3");
+  space0 = find("space0");
+  // Outside the first run the chooser's backdrop closes it, keeping the language.
+  if (sc::Node* chooser = canvas3 ? canvas3->find("lanchoose") : nullptr) {
+    auto& backdrop = *chooser->get<sc::Button>();
+    backdrop.on_click.remove_all();
+    backdrop.on_click.add([this] {
+      playsebt();
+      canvas3->set_active(false);
+    });
+  }
+}
+
+void Root::update(double) {
+  // Only the phone build quits at once on its back key. The desktop has no back key: its
+  // escape key goes to input fields alone and never leaves the game.
+}
+
+void Root::set_onloop(bool on) {
+  _onloop = on;
+  if (sc::Node* pause = find(kPauseButton)) {
+    if (sc::Node* running = pause->find("Image0")) running->set_active(on);
+    if (sc::Node* paused = pause->find("Image1")) paused->set_active(!on);
+  }
+  for (const char* path : kGatherButtons)
+    if (sc::Node* n = find(path))
+      if (auto* button = n->get<sc::Button>()) button->set_interactable(on);
+}
+
+void Root::quitgame() {
+  sc::request_quit();
+  engine().request_quit();
+}
+
+void Root::showall(bool b) {
+  for (const char* path : {"lrect", "rrect", "rrect1", "tabs", "crect0", "crect1"})
+    find(path)->set_active(b);
+  for (int i = 0; i < 8; ++i) find("crect1/rect/content/block" + std::to_string(i))->set_active(b);
+  for (const char* path : {"crect2", "crect3", "crect4"}) find(path)->set_active(b);
+}
+
+void Root::textbt() {
+  if (sc::Node* text = canvas().find_descendant("text2"))
+    if (auto* animator = text->get<sc::Animator>()) animator->play("tchangecolorr");
+}
+
+sc::Node* Root::find(std::string_view path) const {
+  return node()->find(path);
+}
+
+sc::Engine& Root::engine() const {
+  return *sc::Engine::current();
+}
+
+sc::Resources& Root::resources() const {
+  return engine().resources();
+}
+
+sc::RoutineId Root::start_routine(sc::Routine routine) {
+  return engine().routines().start(node(), std::move(routine));
+}
+
+Root* Root::scene_controller() {
+  sc::Engine* engine = sc::Engine::current();
+  sc::Node* canvas = engine ? engine->root().find("Canvas") : nullptr;
+  return canvas ? canvas->get<Root>() : nullptr;
+}
+
+const std::vector<std::string>& Root::scene_paths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> p = {
+        "Canvas/lrect",
+        "Canvas/lrect/content/text1/pausebt/Image0",
+        "Canvas/lrect/content/text1/pausebt/Image1",
+        "Canvas/rrect/content",
+        "Canvas/rrect1/content",
+        "Canvas/tabs",
+        "Canvas/crect0/content/block3/workbt1",
+        "Canvas/crect0/content/block3/workbt2",
+        "Canvas/crect4/content",
+        "Canvas/startgame/content",
+        "Canvas/startgame1",
+        "Canvas/space0",
+        "Canvas/audio/bgm",
+        "Canvas/audio/se",
+        "Canvas/audio/se1",
+        "Canvas1/helps/Image/Text",
+        "Canvas1/helps1/Image/Text",
+        "Canvas1/yesorno/Image/Text",
+        "Canvas1/yesorno/Image/yesbt/Text",
+        "Canvas1/yesorno/Image/nobt/Text",
+        "Canvas1/enter/Image/Text",
+        "Canvas1/enter/Image/bt/Text",
+        "Canvas1/p1",
+        "Canvas1/savebar",
+        "Canvas2/mask",
+        "canvas3/lanchoose/bt0/Text",
+        "canvas3/lanchoose/bt1/Text",
+    };
+    for (int i = 0; i < 5; ++i) {
+      p.push_back("Canvas/tabs/tabbt" + std::to_string(i) + "/Text");
+      p.push_back("Canvas/crect" + std::to_string(i));
+    }
+    for (int i = 0; i < 8; ++i) p.push_back("Canvas/crect1/rect/content/block" + std::to_string(i));
+    return p;
+  }();
+  return paths;
+}
+
+bool Root::callbyname(std::string_view name, const CallArg& arg) {
+  return calls_.call(*this, name, arg);
+}
+
+void Root::register_calls() {
+  calls_.add("quitgame", &Root::quitgame);
+  register_save_calls();
+}

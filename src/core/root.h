@@ -1,0 +1,300 @@
+#pragma once
+// The scene controller: the one object that owns the game state, its stores and record
+// dictionaries, and the panels. It sits on the scene object "Canvas". Its methods are
+// defined in the folder of the subsystem they belong to; this header is the map of them.
+#include <any>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/named_calls.h"
+#include "core/stores.h"
+#include "platform/node.h"
+#include "platform/routine.h"
+
+namespace sc {
+class Engine;
+class Resources;
+class Scene;
+}  // namespace sc
+
+struct person;
+struct equip;
+struct book;
+struct legacy;
+
+class Root : public sc::Component {
+ public:
+  Root();
+  ~Root() override;
+  std::unique_ptr<sc::Component> clone() const override;
+  // The per-frame callback.
+  void update(double dt) override;
+
+  // ---- fields, in the controller's declared order --------------------------------------
+  sc::NodeRef space0;  // spacer moved through layouts to force a refresh
+  sc::NodeRef this1;   // the popup layer
+  std::map<int, std::unique_ptr<person>> persons;
+  std::map<int, person*> persons0;
+  savestring personstring;
+  std::array<std::map<int, std::unique_ptr<equip>>, 5> equips;
+  std::array<savestring, 5> equipstring;
+  std::map<int, std::unique_ptr<book>> books;
+  savestring bookstring;
+  std::map<int, std::unique_ptr<legacy>> legacys;
+  savestring legacystring;
+  std::vector<std::vector<std::string>> events;
+  std::map<std::string, std::string> tf;
+  mydicbool0 showadd;
+  int fishes = 0;
+  std::array<int, 2> drugs{0, 0};
+  std::string _uuid;
+  std::array<float, 11> rooteffect{};
+  mydicint ints;
+  mydicint sf;
+  mydicstring helps;
+  mydicbool flags;
+  mydicfloat floats;
+  std::string myurl;
+  int infonum = 0;
+  bool loadsc = false;
+  bool onsave = false;
+  std::vector<std::vector<int>> hislist;
+  sc::NodeRef hislistpa;
+  int crect1page = 0;
+  bool onflashheight = false;
+  std::map<int, person*> joblist;
+  sc::NodeRef joblistpa;
+  int jobnum = 0;
+  int crect3page = 0;
+  std::map<int, equip*> equiplist;
+  sc::NodeRef equiplistpa;
+  std::map<int, equip*> equiplist0;
+  sc::NodeRef equiplistpa0;
+  int equiplistp0n = -1;
+  int crect2page = 0;
+  int facecameranum = 0;
+  std::set<int> onshow;
+  std::vector<int> waitshow;
+  sc::NodeRef canvas3;
+  std::vector<int> danlist;
+  sc::NodeRef danlistpa;
+  bool _onloop = false;
+  int savetime = 0;
+  std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
+  std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
+  bool onautoselect = false;
+  int neterror = 0;
+
+  // ---- the scene controller itself (core/root.cpp) -------------------------------------
+  // Start-up: takes the scene references (this1, space0, canvas3) from the scene by name.
+  void start() override;
+  bool onloop() const { return _onloop; }
+  void set_onloop(bool on);
+  void quitgame();
+  void showall(bool b);
+  void textbt();
+  // The node this controller sits on ("Canvas") and paths below it.
+  sc::Node& canvas() const { return *node(); }
+  sc::Node* find(std::string_view path) const;
+  // The engine the scene runs in, its resources and its routines (started on the
+  // controller, so they outlive any panel).
+  sc::Engine& engine() const;
+  sc::Resources& resources() const;
+  sc::RoutineId start_routine(sc::Routine routine);
+  // The loaded scene files, whose templates the screens clone; nullptr until boot sets it.
+  const sc::Scene* scene() const { return scene_; }
+  void set_scene(const sc::Scene* scene) { scene_ = scene; }
+  // The controller on the scene object "Canvas" of the running engine; nullptr for none.
+  static Root* scene_controller();
+  // Paths from the scene root that the controller and its dialogs look up; boot checks them.
+  static const std::vector<std::string>& scene_paths();
+
+  // Methods that answers and replies reach by name.
+  NamedCalls& calls() { return calls_; }
+  const NamedCalls& calls() const { return calls_; }
+  bool callbyname(std::string_view name, const CallArg& arg);
+
+  // ---- dialogs, formatters and ascension effect (screens/dialogs.cpp) ------------------
+  void showtip(const std::string& tip);
+  void showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
+               const std::string& nofunc, CallArg noelm);
+  void showenter(const std::string& text, const std::string& yesfunc, CallArg yeselm);
+  void showfly();
+  std::string shownum(int num) const;
+  std::string shownumf(float num) const;
+  std::string relevel(int l, int s) const;
+  float to2(float num) const;
+
+  // ---- audio (core/audio.cpp) -----------------------------------------------------------
+  // Clips are "se/" + the name, on the sources "audio/bgm" (music, looping), "audio/se"
+  // (effects: a new one cuts the last) and "audio/se1" (the button click).
+  void playbgm(const std::string& file);
+  void playse(const std::string& file);
+  void playsebt();
+
+  // ---- relations and predicates (members/relations.cpp) --------------------------------
+  // A present, living member; an ascended person is first marked dead.
+  bool checklive(int p0n);
+  bool checklivewithonevent(int p0n);
+  bool checkguestlive(int p0n);
+  // A present member or a visiting guest, free for a new event.
+  bool checklive0(int p0n) const;
+  // Too closely related to court: blood, and from type 1 master, from type 2 partner.
+  bool checkrela(int p0n, int p1n, int type) const;
+  // p3 is a grandchild or a later descendant of p2.
+  bool checkrela0(int p2, int p3) const;
+  void setpar(int p1, int p2);
+  void setapp(int master, int app);
+
+  // ---- person generation (members/generation.cpp) --------------------------------------
+  // A new person of face type 3 or 4, root quality drawn around level, stored under the
+  // next id.
+  person& creatperson(int type, int level);
+  void creatname(person& p0, int type);
+  void beauty(person& p0);
+  // The root quality a uniform draw u in [0, 1) gives around level: the candidates from
+  // level outwards (the worse first at equal distance) take 39, 20, 20, 7, 7, 3, 3, 1 %.
+  static int rootquality(int level, float u);
+
+  // ---- artifacts (adventure/artifacts.cpp) ---------------------------------------------
+  // Walk a type's dictionary from the highest id down: that is the sect's order.
+  equip& createquip(int lv, int maker, int type0);
+  equip* freeequip(int p0n, int p1n);
+  // The heavenly artifact of ladder step 1..9, stored under its fixed id.
+  equip& goldequip(int lv);
+  // Brings an artifact's storehouse row in step; nothing while no game is loaded.
+  void flashequipbt(int type, int id);
+
+  // ---- manuals and inheritances (adventure/manuals.cpp) --------------------------------
+  int creatbook(int p0n);
+  int creatlegacy(int p0n);
+
+  // ---- chronicle records (core/person.cpp) ---------------------------------------------
+  std::vector<std::vector<int>> sectrecords;  // every sect record, oldest first
+  void addhistory(const std::vector<int>& record);
+  // Shows a member record on the open person panel: 1 at the bottom, 0 at the top.
+  void addinfohistory(const std::vector<int>& record, int type);
+
+  // ---- portraits (portraits/root_faces.cpp) ----------------------------------------------
+  // Faces (portraits/face.h facemap): a random one of type 3 or 4, and a newborn's from its
+  // parents' faces.
+  ordered_dict<std::string, int> randomface(int type);
+  ordered_dict<std::string, int> beanface(int type, const ordered_dict<std::string, int>& face1,
+                                          const ordered_dict<std::string, int>& face2);
+
+  // ---- members' lives (members/progress.cpp, departure.cpp, daily_life.cpp) -----------
+  // The leader's breakthrough on the home tab: num 0 a failure, anything else a success.
+  void lvupjob1(int num);
+  // Expels member num (the named call "exile"); nothing for an id that names nobody.
+  void exile(int num);
+  // Schedules the return of p0, who just left: type 1 with a companion who stays, 0 alone.
+  void leaveevent(int type, person& p0);
+  // Puts p0n (or -1) into the store slot of post code num; codes below 2 have none.
+  void setjob(int num, int p0n);
+  // Refreshes the numbers of the open person panel.
+  void showinfo0();
+  // Queues a day event: its head, then person ids as decimal text.
+  void addevent(std::vector<std::string> entry);
+  // Chooses p0's next visit and the ticks until it.
+  void guestevent(person& p0);
+
+  // ---- saving and loading (core/save_*.cpp) ----------------------------------------------
+  bool savedue = false;  // an autosave fell due while a save ran; it runs right after it
+  // The save: the old files become backups, then one store group a frame under the save
+  // bar. Start it with start_routine; its first step runs at once, and a save started
+  // while one runs does nothing.
+  sc::Routine savegame0();
+  // The autosave countdown; the event queue calls it each time it finds itself empty.
+  void savegameloop();
+  // Ticks between autosaves, by sf["savetime"].
+  int saveinterval() const;
+  // A tick runs only while the loop is on and no save is under way, so that a save is one
+  // snapshot of the game.
+  bool dayloopruns() const { return onloop() && !onsave; }
+  // bb 0 at start-up, 1 once the backups were restored.
+  void loadgame(int bb);
+  void loadbackup();
+  void loadbreak(int bb);
+  // Empties every container of the game state but the settings.
+  void varinit();
+  // The first game. For now only what it does to the game state; the founding screen
+  // comes with the founding.
+  void startgame9();
+  // Enters a loaded game. For now only what it does to the stores; the panels come with
+  // start-up.
+  void preloopgame();
+  // The named calls of the loader's dialogs; the constructor makes them.
+  void register_save_calls();
+
+  // ---- day loop and tick (economy/main_loop.cpp) ------------------------------------------
+  // The game loop: one tick, then the wait of the chosen game speed, for good. Start it once
+  // with start_routine; its first tick runs at once.
+  sc::Routine mainloop();
+  // The panel start: one frame on, shows the main panels and lets the loop run.
+  sc::Routine loadsceen();
+  // One tick; nothing while the loop is off.
+  void mainloop0();
+  // The day step, then the calendar step (time, yearly intake, raid roll).
+  void ctoday();
+  void addday();
+  // The event queue's empty road: the loop on again and one autosave step. Entries wait
+  // with the loop off.
+  void dayevent();
+
+  // ---- production in the tick (economy/production.cpp) ------------------------------------
+  // The day's prices, and the rates and their help texts cleared.
+  void clearspeed();
+  // The outer disciples of work place 2..6, then its lines (cwtime).
+  void cw2speed();
+  void cw3speed();
+  void cw4speed();
+  void cw5speed();
+  void cw6speed();
+  void cwtime(int type);
+  // The outer-disciple capacity and the idle count.
+  void cwaimen();
+  void cxianzhiwaimen();
+
+  // ---- home-tab and sect-page timers (economy/timers.cpp) ----------------------------------
+  // Tournament countdown, fight, brewing and forging.
+  void ccrect0();
+  // Manual writing.
+  void ccrect1();
+  // Shows exactly one danger mark of the fight block; the fight reads the easy one.
+  void showfightatk();
+
+  // ---- raids (economy/raids.cpp) -----------------------------------------------------------
+  // type 0 a raid by fight target tar, 1 an abduction test; true when the defence held.
+  bool checkprot(float taratk, int type, int tar);
+
+  // ---- line speeds, running flags and locks (economy/line_speeds.cpp) ----------------------
+  int retarspeed(int num, int tar);
+  int retaratk(int tar);
+  std::string respeed(int num, int p0n);
+  // 0 may run, 1 product locked, 2 leader's realm too low, 3 no leader.
+  int worklock(int num, int tar);
+  void checkworkspeedflag(int num);
+  // The only writer of the lines' speed factors; also their running flags and numbers.
+  void flashworknum(int num);
+  void unlockma(int num, int tar0);
+  std::string waimenspeeds();
+
+  // ---- staffing by post code (economy/staffing.cpp) ----------------------------------------
+  std::string rejob(int job) const;
+
+  // ---- per-tick panel refreshes, their state part (economy/panel_refresh.cpp) -------------
+  // The drawing comes with the screens; these write what the tick relies on.
+  void showlrect0();
+  void showcrect00();
+  void showcrect10();
+  void showwork0(int num);
+
+ private:
+  void register_calls();
+  NamedCalls calls_;
+  const sc::Scene* scene_ = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "core/save_files.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/root.h"
+#include "platform/cipher.h"
+#include "platform/device.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+constexpr std::size_t kKeyStart = 2;
+constexpr std::size_t kKeyLength = 8;
+
+// The 8 key bytes of a key text, or nothing when it is too short.
+std::optional<std::string> keybytes(std::string_view keytext) {
+  if (sc::code_point_count(keytext) < kKeyStart + kKeyLength) return std::nullopt;
+  return sc::ascii_encode(sc::utf8_substr(keytext, kKeyStart, kKeyLength));
+}
+
+}  // namespace
+
+savecontainer savetarget(Root& root, std::string_view pair) {
+  if (pair == "ints") return &root.ints;
+  if (pair == "floats") return &root.floats;
+  if (pair == "floats0") return &root.floats.flag;
+  if (pair == "flags") return &root.flags;
+  if (pair == "helps") return &root.helps;
+  if (pair == "sf") return &root.sf;
+  if (pair == "books") return &root.bookstring;
+  if (pair == "legacys") return &root.legacystring;
+  if (pair == "persons") return &root.personstring;
+  // "equips0" .. "equips4"
+  return &root.equipstring.at(static_cast<std::size_t>(pair.back() - '0'));
+}
+
+bool enciphered(const savecontainer& c) {
+  return !std::holds_alternative<savestring*>(c);
+}
+
+std::string keytojson(const savecontainer& c) {
+  return std::visit([](auto* store) { return store->keytojson(); }, c);
+}
+
+std::string valuetojson(const savecontainer& c) {
+  return std::visit([](auto* store) { return store->valuetojson(); }, c);
+}
+
+bool setre(const savecontainer& c, std::string_view keys, std::string_view values) {
+  return std::visit([&](auto* store) { return store->setre(keys, values); }, c);
+}
+
+std::string keyfile(std::string_view pair) {
+  return std::string(pair) + "_key";
+}
+
+std::string valuefile(std::string_view pair) {
+  return std::string(pair) + "_value";
+}
+
+std::string livefile(std::string_view base) {
+  return std::string(base) + ".sa";
+}
+
+std::string backupfile(std::string_view base) {
+  return std::string(base) + "_backup.sa";
+}
+
+bool iskeytext(std::string_view text) {
+  return text.size() >= kKeyStart + kKeyLength &&
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string device_uuid(std::string_view platform_id) {
+  return iskeytext(platform_id) ? std::string(platform_id) : sc::make_device_id();
+}
+
+namespace dns {
+
+std::string EncryptDES(std::string_view pToEncrypt, std::string_view sKey) {
+  std::string out;
+  attempted([&] {
+    auto key = keybytes(sKey);
+    if (!key) return false;
+    auto cipher = sc::des_cbc_encrypt(pToEncrypt, *key, *key);
+    if (!cipher) return false;
+    out = sc::base64_encode(*cipher);
+    return true;
+  });
+  return out;
+}
+
+std::string DecryptDES(std::string_view pToDecrypt, std::string_view sKey) {
+  std::string out;
+  attempted([&] {
+    auto key = keybytes(sKey);
+    if (!key) return false;
+    auto cipher = sc::base64_decode(pToDecrypt);
+    if (!cipher) return false;
+    auto plain = sc::des_cbc_decrypt(*cipher, *key, *key);
+    if (!plain) return false;
+    out = std::move(*plain);
+    return true;
+  });
+  return out;
+}
+
+}  // namespace dns

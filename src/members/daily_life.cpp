@@ -1,0 +1,285 @@
+// One tick of a person's life: the weapon spirit, experience and breakthroughs, ageing and
+// healing for everyone alive, then for members the cascade of rare events in its fixed
+// order, of which at most one happens per tick.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/convert.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/person.h"
+#include "core/root.h"
+#include "members/daily_life.h"
+#include "members/rare_events.h"
+#include "platform/random.h"
+#include "portraits/face.h"
+
+namespace life {
+
+equip* worn(const person& p, int slot) {
+  if (p.equip[slot] == -1) return nullptr;
+  auto& dict = dns::root0->equips[slot];
+  auto it = dict.find(p.equip[slot]);
+  return it == dict.end() ? nullptr : it->second.get();
+}
+
+void records(person& p, int code, std::initializer_list<int> args) {
+  std::vector<int> own = {code};
+  own.insert(own.end(), args.begin(), args.end());
+  p.addhistory(own);
+  own.insert(own.begin() + 1, p.id);
+  dns::root0->addhistory(own);
+}
+
+person& newvisitor(int type, int level, int fami, bool evil, int realm) {
+  Root& root = *dns::root0;
+  person& v = root.creatperson(type, level);
+  v.set_fami(fami);
+  if (evil) v.addtag(15);
+  v.set_live(true);
+  v.set_guest(true);
+  v.set_level_l(realm);
+  v.set_level_s(2);
+  v.set_age(trunc_cast<int>(static_cast<float>(v.agemax()) * 0.6f *
+                            sc::random_source().range(0.8f, 1.2f)));
+  for (int slot = 0; slot < 5; ++slot) {
+    if (!roll(0.5f)) continue;
+    equip& e = root.createquip(v.level_l(), -1, slot);
+    e.set_owner(-2);
+    v.setequip(slot, e.id);
+  }
+  return v;
+}
+
+equip& artifactnear(int l) {
+  float u = sc::random_source().value();
+  int level = l;
+  if (u < 0.25f)
+    level = l == 0 ? 0 : l - 1;
+  else if (u < 0.5f && l < 6)
+    level = l + 1;
+  return dns::root0->createquip(level, -1, -1);
+}
+
+}  // namespace life
+
+namespace {
+
+constexpr int kWeaponSlot = 4;
+constexpr int kSpiritLevel = 6;
+constexpr int kTicksPerYear = 36;
+
+// One row of a member's cascade: its chance this tick, and what happens once the roll has
+// passed (true when it happened, which ends the tick). Rows without a body yet draw their
+// roll all the same, so every later row sees the same sequence of draws.
+//
+// The chance is 1 in `ticks`, or 1 in `traitticks` with trait `trait`; a tenth of that with
+// trait `tenth`; divided by realm + 1 or multiplied by it as `realm` says.
+enum class realmscale { none, per, times };
+struct liferow {
+  float ticks;
+  int trait = -1;
+  float traitticks = 0;
+  int tenth = -1;
+  realmscale realm = realmscale::none;
+  bool (*happen)(person& p) = nullptr;
+};
+
+using life::has;
+
+float chance(const liferow& row, std::uint32_t traits, int realm) {
+  float ticks = has(traits, row.trait) ? row.traitticks : row.ticks;
+  float c = 1.0f / ticks;
+  if (row.realm == realmscale::per) c = 1.0f / (ticks * static_cast<float>(realm + 1));
+  if (row.realm == realmscale::times) c = static_cast<float>(realm + 1) / ticks;
+  if (has(traits, row.tenth)) c *= 0.1f;
+  return c;
+}
+
+constexpr realmscale kPerRealm = realmscale::per;
+
+const std::array<liferow, 47> kRows = {{
+    {.ticks = 3600, .trait = 10, .traitticks = 360, .happen = life::feudwithsupervisor},
+    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::mutation},
+    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::joyatwork},
+    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::insight},
+    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundinheritance},
+    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundartifact},
+    {.ticks = 3600, .happen = life::goodday},
+    {.ticks = 3600, .realm = kPerRealm, .happen = life::mishap},
+    {.ticks = 7200, .happen = life::recruitbrought},
+    {.ticks = 3600, .trait = 10, .traitticks = 1800, .happen = life::newenemy},
+    {.ticks = 7200, .happen = life::evilenemy},
+    {.ticks = 3600, .realm = kPerRealm},                        // a child is born
+    {.ticks = 360},                                             // vow of solitude
+    {.ticks = 3600},                                            // dual cultivation
+    {.ticks = 3600, .trait = 0, .traitticks = 720, .tenth = 9},  // gift from an admirer
+    {.ticks = 360000},                                          // a new acquaintance
+    {.ticks = 1800, .realm = kPerRealm, .happen = life::beatenbyenemy},
+    {.ticks = 1800, .realm = kPerRealm, .happen = life::artifactattacked},
+    {.ticks = 3600, .happen = life::murderofrelative},
+    {.ticks = 3600},                                                 // an unanswered love
+    {.ticks = 360000},                                               // noticed by someone
+    {.ticks = 3600},                                                 // love for master or apprentice
+    {.ticks = 3600},                                                 // love for one of the evil path
+    {.ticks = 3600, .trait = 13, .traitticks = 36000},               // proposal
+    {.ticks = 7200, .trait = 10, .traitticks = 144000, .tenth = 13},  // matchmaking
+    {.ticks = 3600},                                                 // elopement with a married love
+    {.ticks = 36000},                                                // a love lured away
+    {.ticks = 3600},                                                 // breakup
+    {.ticks = 360000, .trait = 4, .traitticks = 36000},              // a pet is near
+    {.ticks = 36000, .trait = 4, .traitticks = 3600},                // a pet arrives
+    {.ticks = 3600, .trait = 4, .traitticks = 360},                  // joy with the pet
+    {.ticks = 36000, .trait = 4, .traitticks = 3600},                // the pet comes of age
+    {.ticks = 36000},                                                // the pet takes human form
+    {.ticks = 3600},                                                 // the pet and the partner
+    {.ticks = 3600},  // matchmaking between apprentices
+    {.ticks = 3600, .realm = realmscale::times, .happen = life::apprenticesfight},
+    {.ticks = 36000},  // a rival in love
+    {.ticks = 36000, .happen = life::injuryheals},
+    {.ticks = 360000, .happen = life::demonstirs},
+    {.ticks = 3600, .happen = life::demonrises},
+    {.ticks = 7200, .happen = life::demonfeeds},
+    {.ticks = 36000, .happen = life::demonfought},
+    {.ticks = 3600},   // tokens from admirers
+    {.ticks = 36000},  // the look-alike of a dead partner
+    {.ticks = 360},    // a gift to the look-alike
+    {.ticks = 3600},   // the look-alike's love
+    {.ticks = 3600},   // the second marriage breaks
+}};
+
+// The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
+// own, and every bonus tripled.
+void growspirit(person& p) {
+  Root& root = *dns::root0;
+  equip* e = life::worn(p, kWeaponSlot);
+  if (!e || e->level < kSpiritLevel || e->soulface) return;
+  e->onchange = true;
+  e->soul += dns::lv_soul[std::clamp(p.level_l(), 0, 9)];
+  int full = dns::soul[std::clamp(e->level, 0, 7)];
+  if (e->soul < full) return;
+  e->soul = full;
+  int type = sc::random_source().value() > 0.5f ? life::kFemale : life::kMale;
+  e->soulface = randomsoulface(type);
+  for (int k = 0; k < dns::effectlength; ++k) e->effect[k] *= 3;
+  if (p.guest()) return;
+  p.addequipeff();
+  root.flashequipbt(kWeaponSlot, e->id);
+  life::records(p, 33, {e->id});
+}
+
+// Part of every living person's tick; false when the tick ends here.
+bool livingday(person& p) {
+  growspirit(p);
+
+  float cap = static_cast<float>(dns::exp[std::clamp(p.level_l(), 0, 9)]);
+  p.set_exp(std::min(p.exp() + p._expspeed, cap));
+  if (p.canlvup() && p.lvup() != 1) return false;
+
+  p.set_agecount(p.agecount() - 1);
+  if (p.agecount() <= 0) {
+    p.set_agecount(kTicksPerYear);
+    p.set_age(p.age() + 1);
+    p.lvuptime += 1;
+    if (p.age() >= p.agemax()) {
+      if (!p.guest()) life::records(p, 3);
+      p.dead(-1);
+      return false;
+    }
+  }
+
+  if (0.6 * static_cast<double>(p.atkmax) > p.atk())
+    p.set_atk(p.atk() + std::max(1, trunc_cast<int>(static_cast<float>(p.atkmax) * 0.6f / 3600)));
+  return true;
+}
+
+// A one-sided partner link is cleared, with the same record to both and to the sect.
+void checkpartner(person& p) {
+  if (p.partner == -1) return;
+  person& other = life::at(p.partner);
+  if (other.partner == p.id) return;
+  std::vector<int> record = {147, p.id, p.partner};
+  p.addhistory(record);
+  other.addhistory(record);
+  dns::root0->addhistory(record);
+  p.partner = -1;
+  p.onchange = true;
+}
+
+void memberday(person& p) {
+  if (p.age() < 15 || p.onevent || p.leave()) return;
+  p.clearenemy();
+  p.clearrefriends();
+  p.clearfriends();
+  checkpartner(p);
+  // A row that does not happen changes nothing, so traits and realm hold for the whole cascade.
+  sc::Random& random = sc::random_source();
+  std::uint32_t traits = life::traitbits(p);
+  int realm = p.level_l();
+  for (const liferow& row : kRows) {
+    if (random.value() >= chance(row, traits, realm)) continue;
+    if (row.happen && row.happen(p)) return;
+  }
+}
+
+}  // namespace
+
+void person::addday() {
+  if (!live()) return;
+  if (fly()) {
+    set_live(false);
+    return;
+  }
+  if (!livingday(*this)) return;
+  // A guest's visits come instead of the members' cascade.
+  if (guest()) return;
+  memberday(*this);
+}
+
+void Root::addevent(std::vector<std::string> entry) {
+  events.push_back(std::move(entry));
+}
+
+void Root::guestevent(person& p0) {
+  struct band {
+    float below;
+    int kind;
+  };
+  static constexpr std::array<band, 8> kEvil = {{{0.1f, 61},
+                                                 {0.2f, 62},
+                                                 {0.4f, 56},
+                                                 {0.6f, 57},
+                                                 {0.7f, 55},
+                                                 {0.75f, 63},
+                                                 {0.8f, 65},
+                                                 {0.85f, 67}}};
+  static constexpr std::array<band, 10> kOutside = {{{0.1f, 54},
+                                                     {0.2f, 55},
+                                                     {0.4f, 56},
+                                                     {0.6f, 57},
+                                                     {0.65f, 58},
+                                                     {0.7f, 34},
+                                                     {0.75f, 59},
+                                                     {0.8f, 60},
+                                                     {0.85f, 66},
+                                                     {0.9f, 65}}};
+  float u = sc::random_source().value();
+  int kind = 0;
+  auto choose = [&](const auto& bands) {
+    for (const band& b : bands) {
+      if (u < b.below) {
+        kind = b.kind;
+        return;
+      }
+    }
+  };
+  if (p0.fami() == 7)
+    choose(kEvil);
+  else
+    choose(kOutside);
+  if ((kind == 56 || kind == 57) && p0.enemy.empty()) kind = 0;
+  p0.set_eventtime(sc::random_source().range(360, 7200));
+  p0.eventnum = kind;
+}

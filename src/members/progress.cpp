@@ -1,0 +1,329 @@
+// Cultivation: the day's derived rates, breakthroughs and the ascension with the sect's
+// heavenly ladder, and the lifespan.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <tuple>
+
+#include "core/convert.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/person.h"
+#include "core/root.h"
+#include "members/daily_life.h"
+#include "platform/animator.h"
+#include "platform/particle_effect.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kTopRealm = 8;
+constexpr int kAscended = 9;
+constexpr int kLastRealmRow = 9;
+constexpr int kLadderFull = 100;
+constexpr int kSlots = 5;
+
+// Tables are indexed by realm 0..9 and by stage within the realm's row. A level outside
+// them (only a damaged save holds one) reads the nearest cell instead of past the table.
+int realmrow(int l) {
+  return std::clamp(l, 0, kLastRealmRow);
+}
+template <class Table>
+auto cell(const Table& table, int l, int s) {
+  std::span row = table[realmrow(l)];
+  std::size_t i = s <= 0 ? 0 : std::min(static_cast<std::size_t>(s), row.size() - 1);
+  return row[i];
+}
+
+// Manuals, worn artifacts, held inheritance and the sect's merit together, for kind k.
+float bonus(const person& p, int k) {
+  return p._effect0[k] + p._effect1[k] + p._effect2[k] + dns::root0->rooteffect[k];
+}
+
+// The element that favours a building kind, and its bonus.
+struct elementwork {
+  int element, kind;
+  float value;
+};
+constexpr std::array<elementwork, 5> kElementWork = {{
+    {1, 2, dns::lg_work2},
+    {2, 3, dns::lg_work3},
+    {4, 4, dns::lg_work4},
+    {3, 5, dns::lg_work5},
+    {0, 6, dns::lg_work6},
+}};
+
+// The stage count of a realm: nine in realms 0 and 1, three above.
+int stagecount(int l) {
+  return l <= 1 ? 9 : 3;
+}
+
+bool ascends(person& p) {
+  return p.level_l() >= kAscended || (p.level_l() == kTopRealm && p.level_s() >= 2);
+}
+
+// The best undamaged artifact of a slot type that `from` owns, does not wear and p may use.
+equip* handeddown(person& p, int slot, int from, bool own) {
+  Root& root = *dns::root0;
+  for (auto it = root.equips[slot].rbegin(); it != root.equips[slot].rend(); ++it) {
+    equip& e = *it->second;
+    if (e.owner() != from || e.mar) continue;
+    if (!own && life::at(from).equip[slot] == e.id) continue;
+    if (p.ccond(e.cond)) return &e;
+  }
+  return nullptr;
+}
+
+// At a new realm: what no longer fits comes off, and each empty slot takes the best own
+// artifact, else one of the master's, else one of the partner's.
+void reequip(person& p) {
+  Root& root = *dns::root0;
+  bool frommaster = false, frompartner = false;
+  bool masterhere = root.checklive(p.master), partnerhere = root.checklive(p.partner);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (p.equip[slot] != -1) {
+      equip* e = life::worn(p, slot);
+      if (!e || !p.ccond(e->cond)) p.setequip(slot, -1);
+    }
+    if (p.equip[slot] != -1) continue;
+    if (equip* e = handeddown(p, slot, p.id, true)) {
+      p.setequip(slot, e->id);
+      continue;
+    }
+    for (auto [giver, here, got] : {std::tuple{p.master, masterhere, &frommaster},
+                                    std::tuple{p.partner, partnerhere, &frompartner}}) {
+      if (!here) continue;
+      if (equip* e = handeddown(p, slot, giver, false)) {
+        p.setequip(slot, e->id);
+        e->set_owner(p.id);
+        *got = true;
+        break;
+      }
+    }
+  }
+  if (frommaster) life::records(p, 43, {0, p.master});
+  if (frompartner) life::records(p, 43, {3, p.partner});
+}
+
+// The ladder points of one ascension, the heavenly artifacts of the tens reached, and the
+// end of the game once the ladder is full.
+void climbladder(int points) {
+  Root& root = *dns::root0;
+  root.ints["tianti"] += points;
+  int tianti = root.ints["tianti"];
+  if (tianti >= 10 && tianti < kLadderFull) {
+    for (int k = 1; k <= tianti / 10; ++k) {
+      std::string key = dns::textkey("tianti", k);
+      if (root.flags[key]) continue;
+      root.flags[key] = true;
+      // goldequip stores it under its fixed id; the dictionary's order by id is kept.
+      equip& e = root.goldequip(k);
+      e.set_owner(-1);
+      root.addhistory({44, 10 * k, e.type, e.id});
+    }
+  }
+  if (tianti > kLadderFull) root.ints["tianti"] = kLadderFull;
+  if (root.ints["tianti"] == kLadderFull && !root.flags["gameend"]) {
+    root.flags["gameend"] = true;
+    root.events.push_back({"gameend"});
+  }
+}
+
+int ascend(person& p) {
+  Root& root = *dns::root0;
+  p.lvuptime = 0;
+  p.set_level_l(kAscended);
+  p.set_live(false);
+  p.set_fly(true);
+  if (p.guest()) return 2;
+  root.showfly();
+  life::records(p, 23);
+  // Empty slots let the passing-on hand over everything.
+  for (int slot = 0; slot < kSlots; ++slot) p.setequip(slot, -1);
+  int points = sc::random_source().range(7, 14);
+  if (root.ints["fly"] <= 0)
+    root.addhistory({24});
+  else
+    root.addhistory({25, points});
+  climbladder(points);
+  root.ints["fly"] += 1;
+  p.deadfly();
+  return 2;
+}
+
+}  // namespace
+
+void person::cday() {
+  Root& root = *dns::root0;
+  onchange = true;
+  if (!fly() && (level_l() >= kAscended || (level_l() == kTopRealm && level_s() >= 4))) {
+    _lvupsrate = 100;
+    lvup();
+    return;
+  }
+
+  std::uint32_t traits = life::traitbits(*this);
+  auto has = [traits](int t) { return life::has(traits, t); };
+  float base = has(2) ? 105 : 100;
+  if (has(7)) base += 100;
+  if (has(16)) base += 100;
+  if (has(22)) base += 50;
+  if (has(23)) base += 50;
+  if (partner != -1 && (life::at(partner).ispet || root.checklive(partner))) base += 10;
+  _expspeed = static_cast<float>(dns::lg_exp[linggen()]) / 100 * (base + bonus(*this, 0)) / 100;
+  if (has(15)) _expspeed *= 2;
+  if (nomoney && job() <= 0) _expspeed /= 2;
+
+  getatkmax();
+  if (born) {
+    born = false;
+    set_atk(atkmax);
+  }
+
+  _work[3] = 100 + bonus(*this, 4);
+  _work[4] = 100 + bonus(*this, 5);
+  if (has(3)) {
+    _work[3] += 10;
+    _work[4] += 10;
+  }
+  _work[5] = 100 + bonus(*this, 6);
+  if (has(8)) _work[5] += 100;
+  _work[6] = 100 + bonus(*this, 7);
+  _work[2] = 100 + bonus(*this, 10);
+
+  int elements = static_cast<int>(std::count(lgs.begin(), lgs.end(), true));
+  for (const elementwork& w : kElementWork) {
+    if (!lgs[w.element]) continue;
+    _lg_work[w.kind] = trunc_cast<int>(w.value / static_cast<float>(elements));
+    _work[w.kind] = _work[w.kind] * static_cast<float>(_lg_work[w.kind] + 100) / 100;
+  }
+
+  getlvupsrate();
+
+  float risk =
+      static_cast<float>(dns::danger[realmrow(level_l())] + fu() * dns::fueffect) + bonus(*this, 9);
+  if (has(5)) risk -= 10;
+  if (risk < 0) risk = 0;
+  if (fami() == 7) risk *= 2;
+  _lvupdrate = risk;
+}
+
+void person::getatkmax() {
+  std::uint32_t traits = life::traitbits(*this);
+  auto has = [traits](int t) { return life::has(traits, t); };
+  float x = static_cast<float>(dns::lg_atkmax[linggen()]) + bonus(*this, 2);
+  if (has(6)) x += 100;
+  if (has(1)) x += 10;
+  if (has(20) || has(21)) x += 100;
+  atkmax = trunc_cast<int>(x * static_cast<float>(cell(dns::baseatk, level_l(), level_s())) / 100 +
+                           bonus(*this, 3));
+  if (has(10)) atkmax = trunc_cast<int>(static_cast<float>(atkmax) * 0.9f);
+  if (atkmax <= 0) atkmax = 1;
+  if (atk() > atkmax) set_atk(atkmax);
+}
+
+void person::getlvupsrate() {
+  float rate = static_cast<float>(cell(dns::lvup, level_l(), level_s()) + feel()) + bonus(*this, 8);
+  if (hastag(17) || hastag(18)) rate += 10;
+  rate += static_cast<float>(dan() * dns::danbuff);
+  if (partner != -1 && life::at(partner).live()) rate += dns::parbuff;
+  _lvupsrate = std::min(rate, 100.0f);
+}
+
+bool person::canlvup() {
+  return exp() >= static_cast<float>(dns::exp[realmrow(level_l())]);
+}
+
+int person::lvupl() {
+  int l = level_l(), s = level_s();
+  if (l == kTopRealm && s >= 2) return 2;
+  if (l <= 1 ? s >= 8 : s >= 2) return 1;
+  return 0;
+}
+
+std::array<int, 2> person::renextlv(int l, int s) {
+  if (s + 1 < stagecount(l)) return {l, s + 1};
+  return {l + 1, 0};
+}
+
+int person::lvup() {
+  Root& root = *dns::root0;
+  float u = sc::random_source().value();
+  if (_lvupsrate > 100 * u && _lvupsrate > 0) {
+    if (job() == 1) root.lvupjob1(1);
+    set_feel(0);
+    set_dan(0);
+    set_fu(0);
+    if (ascends(*this)) return ascend(*this);
+    lvuptime = 0;
+    auto [l, s] = renextlv(level_l(), level_s());
+    set_level_l(l);
+    set_level_s(s);
+    getatkmax();
+    set_atk(atkmax);
+    if (!guest()) {
+      life::records(*this, 22, {l, level_s()});
+      if (level_s() == 0) {
+        reequip(*this);
+        addbookeff();
+      }
+    }
+    set_exp(0);
+    return 1;
+  }
+
+  if (job() == 1) root.lvupjob1(0);
+  float u2 = sc::random_source().value();
+  if (lvupl() == 1 && _lvupdrate > 100 * u2) {
+    if (!hastag(12)) {
+      set_live(false);
+      if (guest()) return 0;
+      life::records(*this, 4);
+      dead(-1);
+      return 0;
+    }
+    set_atk(1);
+    life::records(*this, 97);
+  }
+  if (!guest()) {
+    auto [l, s] = renextlv(level_l(), level_s());
+    life::records(*this, 21, {l, s});
+  }
+  int s = level_s();
+  if (level_l() <= 1 ? s >= 8 : s >= 2) set_level_s(level_l() <= 1 ? 9 : 3);
+  set_feel(0);
+  set_exp(0);
+  set_fu(0);
+  return 0;
+}
+
+void person::resetatk() {
+  getatkmax();
+  set_atk(atkmax);
+}
+
+int person::agemax() {
+  return cell(dns::age, level_l(), level_s()) + 100 * agedrug();
+}
+
+void person::addage() {
+  set_agecount(agecount() - 1);
+  if (agecount() <= 0) {
+    set_agecount(36);
+    set_age(age() + 1);
+  }
+}
+
+void Root::lvupjob1(int num) {
+  sc::Node* block = find("crect0/content/block0");
+  if (num != 0) {
+    playse("win");
+    if (sc::Node* sparks = block ? block->find("lvtext/p1") : nullptr)
+      if (auto* effect = sparks->get<sc::ParticleEffect>()) effect->play();
+    return;
+  }
+  playse("duang");
+  if (sc::Node* text = block ? block->find("failtext") : nullptr)
+    if (auto* animator = text->get<sc::Animator>()) animator->play("failtext");
+}

@@ -1,0 +1,101 @@
+// The tip, the yes/no question and the confirmation on the popup layer, the ascension
+// effect, and the number and level texts every screen shares.
+#include <functional>
+#include <memory>
+
+#include "core/dns.h"
+#include "core/root.h"
+#include "platform/button.h"
+#include "platform/particle_effect.h"
+#include "platform/text.h"
+#include "screens/formatters.h"
+
+namespace {
+
+// What one opening of a dialog waits for: the dialog to hide and the methods its buttons
+// run. The next opening replaces the handlers that hold it.
+struct PendingAnswer {
+  sc::NodeRef dialog;
+  std::string yesfunc;
+  CallArg yeselm;
+  std::string nofunc;
+  CallArg noelm;
+};
+
+sc::Text& label(sc::Node& dialog, std::string_view path) {
+  return *dialog.find(path)->get<sc::Text>();
+}
+
+// The dialog is hidden before the callback runs, so the callback may open it again.
+void answer(Root& root, const PendingAnswer& pending, const std::string& func, const CallArg& arg) {
+  root.playsebt();
+  if (sc::Node* dialog = pending.dialog.get()) dialog->set_active(false);
+  if (!func.empty()) root.callbyname(func, arg);
+}
+
+void wire(sc::Node& dialog, std::string_view button, std::function<void()> handler) {
+  auto& b = *dialog.find(button)->get<sc::Button>();
+  b.on_click.remove_all();
+  b.on_click.add(std::move(handler));
+}
+
+}  // namespace
+
+void Root::showtip(const std::string& tip) {
+  sc::Node& helps = *this1->find("helps");
+  helps.set_active(true);
+  sc::Text& text = label(helps, "Image/Text");
+  text.set_text(tip);
+  sc::Node& image = *helps.find("Image");
+  image.rect.size.y = text.preferred_height() + 40;
+}
+
+void Root::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
+                   const std::string& nofunc, CallArg noelm) {
+  sc::Node& dialog = *this1->find("yesorno");
+  auto pending = std::make_shared<const PendingAnswer>(
+      PendingAnswer{&dialog, yesfunc, std::move(yeselm), nofunc, std::move(noelm)});
+  dialog.set_active(true);
+  label(dialog, "Image/Text").set_text(text);
+  label(dialog, "Image/yesbt/Text").set_text(dns::af["yesbt"]);
+  label(dialog, "Image/nobt/Text").set_text(dns::af["nobt"]);
+  wire(dialog, "Image/yesbt",
+       [this, pending] { answer(*this, *pending, pending->yesfunc, pending->yeselm); });
+  wire(dialog, "Image/nobt",
+       [this, pending] { answer(*this, *pending, pending->nofunc, pending->noelm); });
+}
+
+void Root::showenter(const std::string& text, const std::string& yesfunc, CallArg yeselm) {
+  sc::Node& dialog = *this1->find("enter");
+  auto pending = std::make_shared<const PendingAnswer>(
+      PendingAnswer{&dialog, yesfunc, std::move(yeselm), "", {}});
+  dialog.set_active(true);
+  label(dialog, "Image/Text").set_text(text);
+  label(dialog, "Image/bt/Text").set_text(dns::af["enterbt"]);
+  wire(dialog, "Image/bt",
+       [this, pending] { answer(*this, *pending, pending->yesfunc, pending->yeselm); });
+  playse("ask");
+}
+
+void Root::showfly() {
+  sc::Node& p1 = *this1->find("p1");
+  p1.set_active(true);
+  p1.get<sc::ParticleEffect>()->play();
+  playse("win");
+}
+
+std::string Root::shownum(int num) const {
+  return ::shownum(num);
+}
+
+std::string Root::shownumf(float num) const {
+  return ::shownumf(num);
+}
+
+std::string Root::relevel(int l, int s) const {
+  return ::relevel(l, s);
+}
+
+float Root::to2(float num) const {
+  return ::to2(num);
+}

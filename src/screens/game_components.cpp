@@ -1,0 +1,26 @@
+#include "screens/game_components.h"
+
+#include "core/root.h"
+#include "platform/component_registry.h"
+#include "portraits/face_camera.h"
+#include "screens/dishelp.h"
+#include "screens/live_labels.h"
+#include "screens/mybt.h"
+
+namespace {
+template <class T>
+void add(const char* type) {
+  sc::register_component(type, [] { return std::make_unique<T>(); });
+}
+}  // namespace
+
+void register_game_components() {
+  add<Root>("Root");
+  add<mybt>("mybt");
+  add<dishelp>("dishelp");
+  add<showfloats>("showfloats");
+  add<showfloatstoint>("showfloatstoint");
+  add<showints>("showints");
+  add<updateequip>("updateequip");
+  register_portrait_components();
+}

@@ -1,0 +1,101 @@
+#include "screens/live_labels.h"
+
+#include "core/convert.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/root.h"
+#include "platform/text.h"
+#include "screens/formatters.h"
+
+namespace {
+
+// Full width of a soul bar's inner image.
+constexpr float kSoulBarWidth = 433;
+
+// Tens of thousands with two decimals and the unit word, in double precision.
+std::string in_wan(double v) {
+  return twodecimals(v / 10000.0) + dns::af["wan"];
+}
+
+}  // namespace
+
+template <class Derived, class V>
+void store_label<Derived, V>::setid(const std::string& text) {
+  id = text;
+  r0 = Root::scene_controller();
+  t1 = node()->template get<sc::Text>();
+}
+
+template <class Derived, class V>
+void store_label<Derived, V>::update(double) {
+  if (id.empty() || !r0 || !t1) return;
+  V v = Derived::read(*r0, id);
+  if (v == num) return;
+  num = v;
+  t1->set_text(Derived::format(v));
+}
+
+template class store_label<showfloats, double>;
+template class store_label<showfloatstoint, double>;
+template class store_label<showints, std::int32_t>;
+
+double showfloats::read(const Root& root, const std::string& key) {
+  return root.floats[key];
+}
+
+std::string showfloats::format(double v) {
+  return v < 10000 ? twodecimals(v) : in_wan(v);
+}
+
+std::string showfloatstoint::format(double v) {
+  return v < 10000 ? std::to_string(trunc_cast<std::int64_t>(v)) : in_wan(v);
+}
+
+std::int32_t showints::read(const Root& root, const std::string& key) {
+  return root.ints[key];
+}
+
+std::string showints::format(std::int32_t v) {
+  return shownum(v);
+}
+
+void updateequip::setequip(int type0, int id0) {
+  type = type0;
+  id = id0;
+  set = true;
+}
+
+std::unique_ptr<sc::Component> updateequip::clone() const {
+  auto copy = std::make_unique<updateequip>();
+  copy->enabled = enabled;
+  return copy;
+}
+
+void updateequip::update(double) {
+  if (!set || !dns::root0 || type < 0 || type >= static_cast<int>(dns::root0->equips.size()))
+    return;
+  auto& artifacts = dns::root0->equips[type];
+  auto it = artifacts.find(id);
+  if (it == artifacts.end()) return;
+  equip& a = *it->second;
+  if (name0 == a.name() && soul == a.soul) return;
+  sc::Node& row = *node();
+  if (sc::Node* text0 = row.find("text0")) text0->get<sc::Text>()->set_text(a.name());
+  if (sc::Node* bar = row.find("bar")) {
+    sc::Node& spirit = *row.find("text6");
+    if (a.soulface) {
+      bar->set_active(false);
+      spirit.find("namebt/Text")->get<sc::Text>()->set_text(a.soulname);
+      spirit.set_active(true);
+    } else {
+      bar->set_active(true);
+      spirit.set_active(false);
+      // A grade outside the table (a damaged save) leaves the bar as it was.
+      if (a.level >= 0 && a.level < static_cast<int>(dns::soul.size()) && dns::soul[a.level] > 0)
+        bar->find("Image")->rect.size.x =
+            static_cast<float>(a.soul) * kSoulBarWidth / static_cast<float>(dns::soul[a.level]);
+    }
+  }
+  name0 = a.name();
+  soul = a.soul;
+}

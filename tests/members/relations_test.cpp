@@ -1,0 +1,274 @@
+// Presence tests, the kinship test and the link operations with their one-sided and
+// blocking rules.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "members_fixture.h"
+
+namespace {
+
+class RelationsTest : public MembersTest {
+ protected:
+  // n members of alternating sex, none marked changed.
+  std::vector<person*> people(int n) {
+    std::vector<person*> made;
+    for (int i = 0; i < n; ++i) made.push_back(&add(3 + i % 2));
+    for (person* p : made) p->onchange = false;
+    return made;
+  }
+};
+
+struct PresenceCase {
+  const char* what;
+  std::function<void(person&)> make;
+  bool live, withonevent, guestlive, live0;
+};
+
+void PrintTo(const PresenceCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Presence : public MembersTest, public testing::WithParamInterface<PresenceCase> {};
+
+TEST_P(Presence, EachTestSeesItsOwnKindOfPresence) {
+  person& p = add();
+  GetParam().make(p);
+  EXPECT_EQ(root.checklive(p.id), GetParam().live);
+  EXPECT_EQ(root.checklivewithonevent(p.id), GetParam().withonevent);
+  EXPECT_EQ(root.checkguestlive(p.id), GetParam().guestlive);
+  EXPECT_EQ(root.checklive0(p.id), GetParam().live0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Presence,
+    testing::Values(
+        PresenceCase{"member", [](person&) {}, true, true, false, true},
+        PresenceCase{"member in a decision", [](person& p) { p.onevent = true; }, false, true,
+                     false, false},
+        PresenceCase{"member who left",
+                     [](person& p) {
+                       p.set_leave(true);
+                       p.set_live(false);
+                     },
+                     false, false, false, false},
+        PresenceCase{"visiting outsider",
+                     [](person& p) {
+                       p.set_leave(true);
+                       p.set_guest(true);
+                     },
+                     false, false, true, true},
+        PresenceCase{"dead", [](person& p) { p.set_live(false); }, false, false, false, false},
+        PresenceCase{"pet", [](person& p) { p.ispet = true; }, false, false, false, true}));
+
+TEST_F(RelationsTest, AbsentIdsAreNotPresent) {
+  people(1);
+  for (int id : {-1, 5}) {
+    EXPECT_FALSE(root.checklive(id));
+    EXPECT_FALSE(root.checklivewithonevent(id));
+    EXPECT_FALSE(root.checkguestlive(id));
+  }
+  EXPECT_FALSE(root.checklive0(-1));
+  EXPECT_EQ(root.persons.size(), 1u);
+}
+
+TEST_F(RelationsTest, AscendedPersonIsMarkedDead) {
+  person& p = *people(1)[0];
+  p.set_fly(true);
+  EXPECT_FALSE(root.checklive(p.id));
+  EXPECT_FALSE(p.live());
+  EXPECT_TRUE(p.onchange);
+  p.onchange = false;
+  EXPECT_FALSE(root.checkguestlive(p.id));
+  EXPECT_FALSE(p.onchange);  // marked once, not at every later test
+}
+
+TEST_F(RelationsTest, ApprenticesCountOnlyThePresent) {
+  auto ps = people(4);
+  for (int i : {1, 2, 3}) ps[i]->setmaster(0);
+  ps[2]->set_live(false);
+  ps[3]->onevent = true;
+  EXPECT_EQ(ps[0]->apprenticescount(), 1);
+}
+
+TEST_F(RelationsTest, HalfSiblingsAreRelatedThroughTheMotherOnly) {
+  auto ps = people(5);  // 0 father, 1 mother, 2 second mother, 3 and 4 children
+  ps[3]->setfather(0);
+  ps[3]->setmother(1);
+  ps[4]->setfather(0);
+  ps[4]->setmother(2);
+  EXPECT_FALSE(root.checkrela(3, 4, 0));
+  EXPECT_FALSE(root.checkrela(4, 3, 0));
+  ps[4]->mother = -1;
+  ps[4]->setmother(1);
+  EXPECT_TRUE(root.checkrela(3, 4, 0));
+  EXPECT_TRUE(root.checkrela(4, 3, 0));
+}
+
+TEST_F(RelationsTest, DescentIsSeenFromBothEnds) {
+  auto ps = people(6);  // 0 -> 1 -> 2 -> 3; 4 and 5 children of the others
+  ps[1]->setmother(0);
+  ps[2]->setmother(1);
+  ps[3]->setfather(2);
+  ps[4]->setfather(3);
+  ps[5]->setmother(0);
+  for (auto [a, b] : {std::pair{0, 2}, std::pair{0, 3}, std::pair{1, 4}, std::pair{0, 4}}) {
+    EXPECT_TRUE(root.checkrela(a, b, 0)) << a << " " << b;
+    EXPECT_TRUE(root.checkrela(b, a, 0)) << b << " " << a;
+  }
+  EXPECT_TRUE(root.checkrela0(0, 3));
+  EXPECT_FALSE(root.checkrela0(0, 1));    // a child is no grandchild
+  EXPECT_FALSE(root.checkrela(5, 2, 0));  // aunt and nephew are not blood here
+}
+
+TEST_F(RelationsTest, MasterAndPartnerCountFromTheirTypes) {
+  auto ps = people(4);
+  ps[1]->setmaster(0);
+  ps[3]->setpartner(2);
+  EXPECT_FALSE(root.checkrela(0, 1, 0));
+  EXPECT_TRUE(root.checkrela(0, 1, 1));
+  EXPECT_TRUE(root.checkrela(1, 0, 1));
+  EXPECT_FALSE(root.checkrela(2, 3, 1));
+  EXPECT_TRUE(root.checkrela(2, 3, 2));
+  EXPECT_TRUE(root.checkrela(2, 2, 0));
+}
+
+TEST_F(RelationsTest, LoveIsBlockedByEnmity) {
+  auto ps = people(2);
+  ps[0]->enemy = {1};
+  ps[0]->setfriends(1);
+  EXPECT_TRUE(ps[0]->friends.empty());
+  EXPECT_TRUE(ps[1]->refriends.empty());
+  EXPECT_TRUE(ps[0]->onchange);
+  EXPECT_TRUE(ps[1]->onchange);
+}
+
+TEST_F(RelationsTest, LoveIsAddedOnceOnBothSides) {
+  auto ps = people(2);
+  ps[0]->setfriends(1);
+  ps[0]->setfriends(1);
+  EXPECT_EQ(ps[0]->friends, std::vector<int>{1});
+  EXPECT_EQ(ps[1]->refriends, std::vector<int>{0});
+}
+
+TEST_F(RelationsTest, EnmityWithALoveAddsOnlyTheOtherSide) {
+  auto ps = people(2);
+  ps[0]->setfriends(1);
+  ps[0]->setenemy(1);
+  EXPECT_TRUE(ps[0]->enemy.empty());
+  EXPECT_EQ(ps[1]->enemy, std::vector<int>{0});
+  ps[0]->setenemy(1);
+  EXPECT_EQ(ps[1]->enemy, std::vector<int>{0});
+}
+
+TEST_F(RelationsTest, SingleLoveReplacesTheFirst) {
+  auto ps = people(4);
+  ps[0]->setfriends(1);
+  ps[0]->setfriends(2);
+  ps[0]->setfriends0(3);
+  EXPECT_EQ(ps[0]->friends, (std::vector<int>{2, 3}));
+  EXPECT_TRUE(ps[1]->refriends.empty());
+  EXPECT_EQ(ps[3]->refriends, std::vector<int>{0});
+}
+
+TEST_F(RelationsTest, BlankFriendsDropsEveryLove) {
+  auto ps = people(4);
+  for (int i : {1, 2, 3}) ps[0]->setfriends(i);
+  ps[0]->blankfriends();
+  EXPECT_TRUE(ps[0]->friends.empty());
+  for (int i : {1, 2, 3}) EXPECT_TRUE(ps[i]->refriends.empty()) << i;
+}
+
+TEST_F(RelationsTest, FeudIsTakenUpByPresentRelativesEveryTime) {
+  auto ps = people(8);  // 0 the wronged; 1 master, 2 father, 3 partner, 4 apprentice,
+                        // 5 child (dead), 6 child, 7 the offender
+  ps[0]->setmaster(1);
+  ps[0]->setfather(2);
+  ps[0]->setpartner(3);
+  ps[4]->setmaster(0);
+  ps[5]->setfather(0);
+  ps[6]->setfather(0);
+  ps[5]->set_live(false);
+  ps[0]->relasetenemy(7);
+  ps[0]->relasetenemy(7);
+  for (int i : {1, 2, 3, 4, 6}) EXPECT_EQ(ps[i]->enemy, (std::vector<int>{7, 7})) << i;
+  EXPECT_TRUE(ps[5]->enemy.empty());
+  EXPECT_TRUE(ps[0]->enemy.empty());
+  EXPECT_TRUE(ps[7]->enemy.empty());
+
+  ps[1]->clearenemy();
+  EXPECT_EQ(ps[1]->enemy, (std::vector<int>{7, 7}));
+  ps[7]->addtag(19);
+  ps[1]->clearenemy();
+  EXPECT_TRUE(ps[1]->enemy.empty());
+}
+
+TEST_F(RelationsTest, FeudSkipsTheOffenderAmongTheRelatives) {
+  auto ps = people(2);
+  ps[0]->setpartner(1);
+  ps[0]->relasetenemy(1);
+  EXPECT_TRUE(ps[1]->enemy.empty());
+}
+
+TEST_F(RelationsTest, ClearEnemyDropsTheDeadSelfAndLoved) {
+  auto ps = people(5);
+  ps[0]->enemy = {1, 0, 2, 3, 1, 4};
+  ps[2]->set_live(false);
+  ps[0]->friends = {3};
+  ps[0]->clearenemy();
+  EXPECT_EQ(ps[0]->enemy, (std::vector<int>{1, 1, 4}));
+}
+
+TEST_F(RelationsTest, ClearFriendsKeepsThoseWhoLeftTogether) {
+  auto ps = people(5);  // 0 male; 1, 3 female; 2, 4 male
+  ps[0]->friends = {1, 2, 3, 0, 4};
+  ps[1]->set_live(false);
+  ps[3]->set_live(false);
+  ps[3]->set_partner0(0);
+  ps[4]->set_partner0(7);
+  ps[1]->refriends = {0};
+  ps[0]->clearfriends();
+  EXPECT_EQ(ps[0]->friends, (std::vector<int>{3, 4}));
+  EXPECT_EQ(ps[1]->refriends, std::vector<int>{0});
+}
+
+TEST_F(RelationsTest, ClearRefriendsDropsTheDeadAndSelf) {
+  auto ps = people(3);
+  ps[0]->refriends = {1, 0, 2};
+  ps[2]->set_live(false);
+  ps[0]->clearrefriends();
+  EXPECT_EQ(ps[0]->refriends, std::vector<int>{1});
+}
+
+TEST_F(RelationsTest, PartnersAndParting) {
+  auto ps = people(3);
+  root.setpar(0, 1);
+  EXPECT_EQ(ps[0]->partner, 1);
+  EXPECT_EQ(ps[1]->partner, 0);
+  ps[0]->departner();
+  EXPECT_EQ(ps[0]->partner, -1);
+  EXPECT_EQ(ps[1]->partner, -1);
+
+  ps[2]->onchange = false;
+  ps[2]->departner();
+  EXPECT_EQ(ps[2]->partner, -1);
+  EXPECT_TRUE(ps[2]->onchange);
+}
+
+TEST_F(RelationsTest, MasterAndParentsAreMirroredOnce) {
+  auto ps = people(3);
+  root.setapp(0, 1);
+  root.setapp(0, 1);
+  EXPECT_EQ(ps[1]->master, 0);
+  EXPECT_EQ(ps[0]->apprentices, std::vector<int>{1});
+  ps[2]->setfather(0);
+  ps[2]->setmother(1);
+  ps[2]->setmother(1);
+  EXPECT_EQ(ps[0]->children, std::vector<int>{2});
+  EXPECT_EQ(ps[1]->children, std::vector<int>{2});
+  for (person* p : ps) EXPECT_TRUE(p->onchange);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The game's scene files: they load whole, lay the main frame out on the 1280 by 720
+// canvas without overlaps, keep their labels readable, and a missing object is reported
+// with its file before the game starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game_scene.h"
+#include "platform/text.h"
+
+namespace {
+
+bool overlap(const sc::Rect& a, const sc::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class SceneFiles : public GameScene {};
+
+TEST_F(SceneFiles, TheFrameFillsTheCanvasWithoutOverlaps) {
+  const char* panels[] = {"lrect", "crect0", "tabs", "rrect", "rrect1"};
+  for (const char* a : panels) {
+    const sc::Rect r = at(std::string("Canvas/") + a).world_rect();
+    EXPECT_GE(r.x, 8) << a;
+    EXPECT_GE(r.y, 8) << a;
+    EXPECT_LE(r.x + r.w, sc::kCanvasWidth - 8) << a;
+    EXPECT_LE(r.y + r.h, sc::kCanvasHeight - 8) << a;
+    for (const char* b : panels) {
+      if (a == b) continue;
+      EXPECT_FALSE(overlap(r, at(std::string("Canvas/") + b).world_rect())) << a << " and " << b;
+    }
+  }
+  // The resource panel on the left, the chronicles on the right, the tabs under the pages.
+  const sc::Rect left = at("Canvas/lrect").world_rect(), page = at("Canvas/crect0").world_rect();
+  EXPECT_LT(left.x, page.x);
+  EXPECT_GT(at("Canvas/rrect").world_rect().x, page.x + page.w);
+  EXPECT_GT(at("Canvas/tabs").world_rect().y, page.y + page.h);
+}
+
+TEST_F(SceneFiles, EveryPageOpensInTheSamePlace) {
+  root->showall(true);
+  engine.run_frames(1);
+  for (int i = 1; i < 5; ++i)
+    EXPECT_EQ(at("Canvas/crect" + std::to_string(i)).world_rect(), at("Canvas/crect0").world_rect())
+        << i;
+}
+
+TEST_F(SceneFiles, TabsShareTheBarEvenly) {
+  float width = at("Canvas/tabs/tabbt0").world_rect().w;
+  EXPECT_GT(width, 100);
+  for (int i = 1; i < 5; ++i) {
+    const sc::Rect tab = at("Canvas/tabs/tabbt" + std::to_string(i)).world_rect();
+    const sc::Rect before = at("Canvas/tabs/tabbt" + std::to_string(i - 1)).world_rect();
+    EXPECT_FLOAT_EQ(tab.w, width);
+    EXPECT_GT(tab.x, before.x + before.w);
+  }
+}
+
+// Every label of the files, shown or not, at a size that reads well on the phone screen.
+void expect_readable(const sc::Node& n) {
+  if (const auto* text = n.get<sc::Text>()) {
+    EXPECT_GE(text->font_size(), 20) << n.path();
+    EXPECT_LE(text->font_size(), 26) << n.path();
+  }
+  for (const auto& child : n.children()) expect_readable(*child);
+}
+
+TEST_F(SceneFiles, LabelsAreReadable) {
+  for (const char* layer : {"Canvas", "Canvas1", "canvas3"}) expect_readable(at(layer));
+}
+
+TEST_F(SceneFiles, OnlyThePageFrameShowsAtStart) {
+  for (const char* shown : {"Canvas/lrect", "Canvas/tabs", "Canvas/crect0", "Canvas/rrect"})
+    EXPECT_TRUE(at(shown).active_self()) << shown;
+  for (const char* hidden : {"Canvas/crect1", "Canvas/startgame", "Canvas/startgame1", "canvas3"})
+    EXPECT_FALSE(at(hidden).active_self()) << hidden;
+}
+
+class BrokenScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Each test its own copy, so that tests run side by side do not meet.
+    dir /= testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(game_scene_dir(), dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string load() {
+    std::unique_ptr<sc::HeadlessBackend> backend = sc::make_headless_backend();
+    sc::Engine engine(*backend);
+    sc::Scene scene;
+    std::string error;
+    EXPECT_FALSE(load_game_scene(engine, scene, &error, dir));
+    return error;
+  }
+
+  std::filesystem::path dir = std::filesystem::path(SC_BUILD_DIR) / "test_screens" / "broken_scene";
+};
+
+TEST_F(BrokenScene, AMissingPopupIsNamedWithTheFileThatLacksIt) {
+  std::filesystem::remove(dir / "savebar.json");
+  std::string error = load();
+  EXPECT_NE(error.find("savebar"), std::string::npos) << error;
+  EXPECT_NE(error.find("canvas1.json:"), std::string::npos) << error;
+}
+
+TEST_F(BrokenScene, ACanvasWithoutTheControllerIsRefused) {
+  std::ifstream in(dir / "canvas.json");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  text.replace(text.find(", \"Root\": {}"), 12, "");
+  std::ofstream(dir / "canvas.json") << text;
+  EXPECT_NE(load().find("Root"), std::string::npos);
+}
+
+}  // namespace

@@ -33,11 +33,15 @@ Frame frame_for(const AtlasContent& content);
 // Base colours. Tinted parts use hue 0 (hair, clothes, eye colour) or the one warm skin hue,
 // and shade by value only, so the hue/saturation/value material carries them anywhere.
 namespace palette {
-inline constexpr Hsv skin{22, 0.36, 0.96};
-inline constexpr Hsv skin_shade{17, 0.45, 0.86};
-inline constexpr Hsv skin_deep{14, 0.52, 0.72};
-inline constexpr Hsv skin_line{12, 0.52, 0.50};
-inline constexpr Hsv blush{6, 0.45, 0.96};
+// Skin saturation is scaled by 0.34..1.29 and value by 0.63..1.09: the base is saturated
+// enough that the palest face still has colour, and a little below full value so that the
+// brightest, most saturated one stays a warm tan instead of turning orange. Shading steps
+// mostly by value, since a saturation step grows with the scale.
+inline constexpr Hsv skin{23, 0.44, 0.89};
+inline constexpr Hsv skin_shade{20, 0.50, 0.80};
+inline constexpr Hsv skin_deep{16, 0.55, 0.67};
+inline constexpr Hsv skin_line{12, 0.56, 0.48};
+inline constexpr Hsv blush{8, 0.42, 0.93};
 inline constexpr Hsv lip{3, 0.54, 0.84};
 inline constexpr Hsv lip_dark{3, 0.55, 0.64};
 inline constexpr Hsv mouth_line{6, 0.58, 0.36};

@@ -302,16 +302,19 @@ void cloth_female(const ClothPen& c, int index) {
       c.lapels(32, 6, palette::cloth_deep);
       c.folds();
       break;
-    case 3: {  // a light shawl over both shoulders
+    case 3: {  // a shawl over both shoulders
       robe(c, 30, 5, palette::cloth_deep, 3.0);
       for (int s : {-1, 1}) {
         const std::vector<Pt> shawl =
             spline({c.at(s * 20, c.nb() + 2), c.at(s * c.sh() * 0.6, c.nb() + 10),
                     c.at(s * (c.sh() - 4), c.nb() + 28), c.at(s * (c.sh() - 12), c.nb() + 44),
                     c.at(s * (c.sh() - 6), kLayerSize + 4)});
-        c.band(shawl, -4.5, 4.5, palette::cloth_inner, 0.78, false);
-        set_colour(cr, palette::cloth_inner_shade, 0.8);
-        brush(cr, shawl, 0.3, 0.8, 0.3);
+        // Opaque and saturated like the robe, so the clothes colour carries it; a see-through
+        // near-white band comes out as grey glass under the material.
+        c.band(shawl, -4.5, 4.5, palette::cloth_shade);
+        c.band(shawl, -s * 4.5, -s * 2.0, palette::cloth_light, 1.0, false);
+        set_colour(cr, palette::cloth_deep, 0.7);
+        brush(cr, shawl, 0.3, 0.9, 0.3);
       }
       break;
     }
@@ -357,18 +360,28 @@ void cloth_female(const ClothPen& c, int index) {
     }
     case 6: {  // a soft fur collar
       robe(c, 30, 5, palette::cloth_deep, 3.0);
+      // Opaque tufts in the clothes' own light tone: see-through near-white fur turns to
+      // frosted grey under the material.
       for (int s : {-1, 1}) {
+        auto along = [&](double t, double drop) {
+          return c.at(s * (14 + t * (c.sh() * 0.55)), c.nb() - 2 + t * t * 14 + drop);
+        };
+        std::vector<Pt> spine;
+        for (int i = 0; i <= 6; ++i) spine.push_back(along(i / 6.0, 0));
+        c.band(spine, -4.5, 4.5, palette::cloth_light);
         for (int i = 0; i < 14; ++i) {
           const double t = i / 13.0;
-          const Pt p = c.at(s * (14 + t * (c.sh() * 0.55)), c.nb() - 2 + t * t * 14 + (i % 2) * 2);
-          soft_spot(cr, p, 7, 6, palette::cloth_inner_shade, 1.0);
-        }
-        for (int i = 0; i < 14; ++i) {
-          const double t = i / 13.0;
-          const Pt p = c.at(s * (14 + t * (c.sh() * 0.55)), c.nb() - 3 + t * t * 14);
-          soft_spot(cr, p, 5.5, 4.5, palette::cloth_inner, 1.0);
-          set_colour(cr, palette::cloth_inner_shade, 0.8);
-          brush(cr, {p + Pt{-2, 3}, p + Pt{0, 5}, p + Pt{s * 1.5, 7}}, 0.8, 0.6, 0.1);
+          const Pt p = along(t, (i % 2) * 2 - 1);
+          cairo_save(cr);
+          cairo_translate(cr, p.x, p.y);
+          cairo_scale(cr, 5.5, 4.5);
+          cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+          cairo_restore(cr);
+          set_colour(cr, palette::cloth_light);
+          cairo_fill(cr);
+          soft_spot(cr, p + Pt{0, -1}, 3.5, 2.5, palette::cloth_inner_shade, 0.45);
+          set_colour(cr, palette::cloth_shade, 0.85);
+          brush(cr, {p + Pt{-2, 2}, p + Pt{0, 4}, p + Pt{s * 1.5, 6}}, 0.8, 0.6, 0.1);
         }
       }
       break;

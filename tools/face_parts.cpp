@@ -3,12 +3,24 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/dns_tables.h"
+
 namespace sc::tools {
 
 namespace {
 
-// Adults carry every index the face tables can draw; children wear fixed index 0 parts and
-// only the ear changes (ordinary, spirit, the two pet kinds).
+// Adults carry every index the face tables can draw (their highest index, by face type);
+// children wear fixed index 0 parts and only the ear changes (ordinary, spirit, the two pet
+// kinds).
+std::vector<PartRange> adult_parts(int type) {
+  const int k = type - 3;
+  return {{"body", dns::c_bodyn[k] + 1},   {"bhair", dns::c_bhairn[k] + 1},
+          {"fhair", dns::c_fhairn[k] + 1}, {"ear", 4},
+          {"cloth", dns::c_clothn[k] + 1}, {"brow", dns::c_brown[k] + 1},
+          {"eye", dns::c_eyen[k] + 1},     {"eyeb", dns::c_eyen[k] + 1},
+          {"mou", dns::c_moun[k] + 1},     {"tattoo", 1}};
+}
+
 std::vector<AtlasContent> make_contents() {
   const std::vector<PartRange> child_parts = {{"body", 1}, {"bhair", 1}, {"fhair", 1},
                                               {"ear", 4},  {"cloth", 1}, {"brow", 1},
@@ -16,32 +28,8 @@ std::vector<AtlasContent> make_contents() {
   return {
       {1, true, false, child_parts},
       {2, true, true, child_parts},
-      {3,
-       false,
-       false,
-       {{"body", 10},
-        {"bhair", 8},
-        {"fhair", 8},
-        {"ear", 4},
-        {"cloth", 3},
-        {"brow", 9},
-        {"eye", 14},
-        {"eyeb", 14},
-        {"mou", 13},
-        {"tattoo", 1}}},
-      {4,
-       false,
-       true,
-       {{"body", 4},
-        {"bhair", 6},
-        {"fhair", 12},
-        {"ear", 4},
-        {"cloth", 9},
-        {"brow", 8},
-        {"eye", 14},
-        {"eyeb", 14},
-        {"mou", 15},
-        {"tattoo", 1}}},
+      {3, false, false, adult_parts(3)},
+      {4, false, true, adult_parts(4)},
   };
 }
 

@@ -10,6 +10,8 @@ add_library(sc_face_art STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/face_atlas_image.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/face_preview.cpp)
 target_include_directories(sc_face_art PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+# The part counts come from the game's face tables (header-only constants).
+target_include_directories(sc_face_art PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(sc_face_art PUBLIC PkgConfig::CAIRO PRIVATE nlohmann_json::nlohmann_json)
 
 add_executable(face_atlas ${CMAKE_CURRENT_SOURCE_DIR}/face_atlas.cpp)

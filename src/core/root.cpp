@@ -146,5 +146,6 @@ bool Root::callbyname(std::string_view name, const CallArg& arg) {
 
 void Root::register_calls() {
   calls_.add("quitgame", &Root::quitgame);
+  calls_.add("exile", &Root::exile);
   register_save_calls();
 }

@@ -193,7 +193,8 @@ class Root : public sc::Component {
   void exile(int num);
   // Schedules the return of p0, who just left: type 1 with a companion who stays, 0 alone.
   void leaveevent(int type, person& p0);
-  // Puts p0n (or -1) into the store slot of post code num; codes below 2 have none.
+  // Puts p0n (or -1) into the store slot of post code num; codes below 2 have none
+  // (economy/staffing.cpp).
   void setjob(int num, int p0n);
   // Refreshes the numbers of the open person panel.
   void showinfo0();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/root.h"
 #include "platform/cipher.h"
 #include "platform/device.h"
@@ -49,6 +51,30 @@ std::string valuetojson(const savecontainer& c) {
 
 bool setre(const savecontainer& c, std::string_view keys, std::string_view values) {
   return std::visit([&](auto* store) { return store->setre(keys, values); }, c);
+}
+
+cachetexts::cachetexts(const savestring& cache) : keys_(cache.keytojson()), values_("{\"re\":[") {
+  texts_.reserve(cache.re.size());
+  for (const auto& e : cache.re) texts_.push_back(e.value);
+}
+
+bool cachetexts::slice(std::size_t bytes) {
+  std::size_t taken = 0;
+  for (; !done_ && next_ < texts_.size() && taken < bytes; ++next_) {
+    if (next_ > 0) values_ += ',';
+    try {
+      values_ += nlohmann::json(texts_[next_]).dump();
+    } catch (const nlohmann::json::exception&) {  // not UTF-8
+      values_.clear();
+      done_ = true;
+    }
+    taken += texts_[next_].size();
+  }
+  if (!done_ && next_ == texts_.size()) {
+    values_ += "]}";
+    done_ = true;
+  }
+  return done_;
 }
 
 std::string keyfile(std::string_view pair) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/stores.h"
 
@@ -38,6 +39,26 @@ inline constexpr std::array<std::string_view, 28> savefiles = {
     "sf_value",     "equips0_key",    "equips1_key",   "equips2_key",   "equips3_key",
     "equips4_key",  "equips0_value",  "equips1_value", "equips2_value", "equips3_value",
     "equips4_value", "persons_key",   "persons_value",
+};
+
+// The two texts of a record cache's files from a copy of the cache taken when it is made;
+// the values text is made a slice at a time, so that a large cache spreads over frames. It is
+// the cache's own valuetojson text.
+class cachetexts {
+ public:
+  explicit cachetexts(const savestring& cache);
+  // Writes texts into the values text until at least `bytes` of them went in; true once
+  // the values text is whole.
+  bool slice(std::size_t bytes);
+  const std::string& keys() const { return keys_; }
+  // "" when a text could not be written.
+  const std::string& values() const { return values_; }
+
+ private:
+  std::vector<std::string> texts_;
+  std::size_t next_ = 0;
+  bool done_ = false;
+  std::string keys_, values_;
 };
 
 // File access, the cipher and the record texts are each tried this many times.

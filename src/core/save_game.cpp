@@ -1,6 +1,8 @@
 // The save: rotation of the old files to backups, then one pair a frame while the day loop
 // is held, under the busy message and the save bar.
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,26 +47,69 @@ bool writesavefile(const std::string& base, bool cipher, const std::string& uuid
   });
 }
 
-// Both files of a pair, the value file even when the key file failed.
-bool writepair(Root& root, std::string_view pair) {
+// Both files of a store's pair, the value file even when the key file failed.
+bool writestore(Root& root, std::string_view pair) {
   const savecontainer c = savetarget(root, pair);
-  const bool cipher = enciphered(c);
-  const bool keys = writesavefile(keyfile(pair), cipher, root._uuid, [&] { return keytojson(c); });
+  const bool keys = writesavefile(keyfile(pair), true, root._uuid, [&] { return keytojson(c); });
   const bool values =
-      writesavefile(valuefile(pair), cipher, root._uuid, [&] { return valuetojson(c); });
+      writesavefile(valuefile(pair), true, root._uuid, [&] { return valuetojson(c); });
   return keys && values;
 }
 
-// The texts of the records changed since the last save, into their cache. The flag is
-// cleared first, so every stored text holds it false.
+bool writecache(std::string_view pair, const cachetexts& texts) {
+  const bool keys = writesavefile(keyfile(pair), false, {}, [&] { return texts.keys(); });
+  const bool values = writesavefile(valuefile(pair), false, {}, [&] { return texts.values(); });
+  return keys && values;
+}
+
+// A frame's share of the work on a large sect, so that no step of a save holds a frame for
+// long: bytes of record text made, and bytes of record texts put into a value list.
+constexpr std::size_t kRecordBytesPerStep = std::size_t{1} << 16;
+constexpr std::size_t kListBytesPerStep = std::size_t{1} << 18;
+
+// The texts of the records changed since the last save, into their cache, a slice at a
+// time. The flag is cleared first, so every stored text holds it false. A record changed
+// again behind the slices keeps its flag for the next save.
 template <class Record>
-void recache(std::map<int, std::unique_ptr<Record>>& records, savestring& cache) {
-  for (auto& [id, record] : records) {
-    if (!record->onchange) continue;
-    record->onchange = false;
-    record->faceto();
-    cache.re.set(id, tojson(*record));
+class recacher {
+ public:
+  recacher(std::map<int, std::unique_ptr<Record>>& records, savestring& cache)
+      : records_(records), cache_(cache) {}
+
+  // True when no changed record is left.
+  bool operator()() {
+    std::size_t made = 0;
+    for (auto it = records_.lower_bound(next_); it != records_.end(); ++it) {
+      Record& record = *it->second;
+      if (!record.onchange) continue;
+      if (made >= kRecordBytesPerStep) {
+        next_ = it->first;
+        return false;
+      }
+      record.onchange = false;
+      record.faceto();
+      std::string text = tojson(record);
+      made += text.size();
+      cache_.re.set(it->first, std::move(text));
+    }
+    return true;
   }
+
+ private:
+  std::map<int, std::unique_ptr<Record>>& records_;
+  savestring& cache_;
+  int next_ = std::numeric_limits<int>::min();
+};
+
+// What a cache pair serialises before it is written: changed persons or artifacts; the
+// texts of manuals and inheritances are made when they are.
+std::function<bool()> recachework(Root& root, std::string_view pair) {
+  if (pair == "persons") return recacher(root.persons, root.personstring);
+  if (pair.starts_with("equips")) {
+    const auto type = static_cast<std::size_t>(pair.back() - '0');
+    return recacher(root.equips[type], root.equipstring[type]);
+  }
+  return [] { return true; };
 }
 
 // The busy message, the pause button and the bar; any of them may be missing from the scene.
@@ -124,21 +169,34 @@ sc::Routine Root::savegame0() {
 
   rotatesave();
   panel.startbar();
-  bool written = writepair(*this, "ints");
+  bool written = true;
   float pairswritten = 0;
-  for (std::string_view pair : {"floats", "floats0", "flags", "helps", "sf", "books", "legacys",
-                                "persons", "equips0"}) {
-    co_await sc::next_frame();
-    panel.setbar(++pairswritten);
-    if (pair == "persons") recache(persons, personstring);
-    if (pair == "equips0") recache(equips[0], equipstring[0]);
-    written &= writepair(*this, pair);
-  }
-  for (std::size_t type = 1; type < equips.size(); ++type) {
-    co_await sc::next_frame();
-    panel.setbar(++pairswritten);
-    recache(equips[type], equipstring[type]);
-    written &= writepair(*this, "equips" + std::to_string(type));
+  for (std::string_view pair : savepairs) {
+    if (pair != savepairs.front()) {
+      co_await sc::next_frame();
+      panel.setbar(++pairswritten);
+    }
+    const savecontainer c = savetarget(*this, pair);
+    if (enciphered(c)) {
+      written &= writestore(*this, pair);
+      continue;
+    }
+    // A small sect's pair is done in its own frame. A large one's work is spread over more
+    // frames, and the write of its long text has a frame of its own.
+    bool spread = false;
+    std::function<bool()> recache = recachework(*this, pair);
+    while (!recache()) {
+      spread = true;
+      co_await sc::next_frame();
+    }
+    if (spread) co_await sc::next_frame();
+    cachetexts texts(*std::get<savestring*>(c));
+    while (!texts.slice(kListBytesPerStep)) {
+      spread = true;
+      co_await sc::next_frame();
+    }
+    if (spread) co_await sc::next_frame();
+    written &= writecache(pair, texts);
   }
   co_await sc::next_frame();
   panel.setbar(++pairswritten);

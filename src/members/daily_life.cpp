@@ -81,26 +81,31 @@ enum class realmscale { none, per, times };
 struct liferow {
   float ticks;
   int trait = -1;
-  float traitticks = 0;
+  float traitticks = 1;
   int tenth = -1;
   realmscale realm = realmscale::none;
   bool (*happen)(person& p) = nullptr;
+  // The two plain chances, worked out once.
+  float chance = 1.0f / ticks;
+  float traitchance = 1.0f / traitticks;
 };
 
 using life::has;
 
 float chance(const liferow& row, std::uint32_t traits, int realm) {
-  float ticks = has(traits, row.trait) ? row.traitticks : row.ticks;
-  float c = 1.0f / ticks;
-  if (row.realm == realmscale::per) c = 1.0f / (ticks * static_cast<float>(realm + 1));
-  if (row.realm == realmscale::times) c = static_cast<float>(realm + 1) / ticks;
+  bool traited = has(traits, row.trait);
+  float c;
+  if (row.realm == realmscale::per)
+    c = 1.0f / ((traited ? row.traitticks : row.ticks) * static_cast<float>(realm + 1));
+  else if (row.realm == realmscale::times)
+    c = static_cast<float>(realm + 1) / row.ticks;
+  else
+    c = traited ? row.traitchance : row.chance;
   if (has(traits, row.tenth)) c *= 0.1f;
   return c;
 }
 
-constexpr realmscale kPerRealm = realmscale::per;
-
-const std::array<liferow, 47> kRows = {{
+constexpr std::array<liferow, 47> kRows = {{
     {.ticks = 3600, .trait = 10, .traitticks = 360, .happen = life::feudwithsupervisor},
     {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::mutation},
     {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::joyatwork},
@@ -108,34 +113,34 @@ const std::array<liferow, 47> kRows = {{
     {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundinheritance},
     {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundartifact},
     {.ticks = 3600, .happen = life::goodday},
-    {.ticks = 3600, .realm = kPerRealm, .happen = life::mishap},
+    {.ticks = 3600, .realm = realmscale::per, .happen = life::mishap},
     {.ticks = 7200, .happen = life::recruitbrought},
     {.ticks = 3600, .trait = 10, .traitticks = 1800, .happen = life::newenemy},
     {.ticks = 7200, .happen = life::evilenemy},
-    {.ticks = 3600, .realm = kPerRealm},                        // a child is born
-    {.ticks = 360},                                             // vow of solitude
-    {.ticks = 3600},                                            // dual cultivation
+    {.ticks = 3600, .realm = realmscale::per},                   // a child is born
+    {.ticks = 360},                                              // vow of solitude
+    {.ticks = 3600},                                             // dual cultivation
     {.ticks = 3600, .trait = 0, .traitticks = 720, .tenth = 9},  // gift from an admirer
-    {.ticks = 360000},                                          // a new acquaintance
-    {.ticks = 1800, .realm = kPerRealm, .happen = life::beatenbyenemy},
-    {.ticks = 1800, .realm = kPerRealm, .happen = life::artifactattacked},
+    {.ticks = 360000},                                           // a new acquaintance
+    {.ticks = 1800, .realm = realmscale::per, .happen = life::beatenbyenemy},
+    {.ticks = 1800, .realm = realmscale::per, .happen = life::artifactattacked},
     {.ticks = 3600, .happen = life::murderofrelative},
-    {.ticks = 3600},                                                 // an unanswered love
-    {.ticks = 360000},                                               // noticed by someone
-    {.ticks = 3600},                                                 // love for master or apprentice
-    {.ticks = 3600},                                                 // love for one of the evil path
-    {.ticks = 3600, .trait = 13, .traitticks = 36000},               // proposal
+    {.ticks = 3600},                                    // an unanswered love
+    {.ticks = 360000},                                  // noticed by someone
+    {.ticks = 3600},                                    // love for master or apprentice
+    {.ticks = 3600},                                    // love for one of the evil path
+    {.ticks = 3600, .trait = 13, .traitticks = 36000},  // proposal
     {.ticks = 7200, .trait = 10, .traitticks = 144000, .tenth = 13},  // matchmaking
-    {.ticks = 3600},                                                 // elopement with a married love
-    {.ticks = 36000},                                                // a love lured away
-    {.ticks = 3600},                                                 // breakup
-    {.ticks = 360000, .trait = 4, .traitticks = 36000},              // a pet is near
-    {.ticks = 36000, .trait = 4, .traitticks = 3600},                // a pet arrives
-    {.ticks = 3600, .trait = 4, .traitticks = 360},                  // joy with the pet
-    {.ticks = 36000, .trait = 4, .traitticks = 3600},                // the pet comes of age
-    {.ticks = 36000},                                                // the pet takes human form
-    {.ticks = 3600},                                                 // the pet and the partner
-    {.ticks = 3600},  // matchmaking between apprentices
+    {.ticks = 3600},                                     // elopement with a married love
+    {.ticks = 36000},                                    // a love lured away
+    {.ticks = 3600},                                     // breakup
+    {.ticks = 360000, .trait = 4, .traitticks = 36000},  // a pet is near
+    {.ticks = 36000, .trait = 4, .traitticks = 3600},    // a pet arrives
+    {.ticks = 3600, .trait = 4, .traitticks = 360},      // joy with the pet
+    {.ticks = 36000, .trait = 4, .traitticks = 3600},    // the pet comes of age
+    {.ticks = 36000},                                    // the pet takes human form
+    {.ticks = 3600},                                     // the pet and the partner
+    {.ticks = 3600},                                     // matchmaking between apprentices
     {.ticks = 3600, .realm = realmscale::times, .happen = life::apprenticesfight},
     {.ticks = 36000},  // a rival in love
     {.ticks = 36000, .happen = life::injuryheals},
@@ -157,7 +162,7 @@ void growspirit(person& p) {
   equip* e = life::worn(p, kWeaponSlot);
   if (!e || e->level < kSpiritLevel || e->soulface) return;
   e->onchange = true;
-  e->soul += dns::lv_soul[std::clamp(p.level_l(), 0, 9)];
+  e->soul += dns::lv_soul[life::realmrow(p.level_l())];
   int full = dns::soul[std::clamp(e->level, 0, 7)];
   if (e->soul < full) return;
   e->soul = full;
@@ -174,7 +179,7 @@ void growspirit(person& p) {
 bool livingday(person& p) {
   growspirit(p);
 
-  float cap = static_cast<float>(dns::exp[std::clamp(p.level_l(), 0, 9)]);
+  float cap = static_cast<float>(dns::exp[life::realmrow(p.level_l())]);
   p.set_exp(std::min(p.exp() + p._expspeed, cap));
   if (p.canlvup() && p.lvup() != 1) return false;
 

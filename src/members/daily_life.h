@@ -1,6 +1,7 @@
 #pragma once
 // What the steps of a person's life share: the ways of drawing, the two chronicle records
 // most events write, and the outside visitors and found artifacts several events make.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -34,6 +35,12 @@ inline int rangeint(float a, float b) {
 // Female with a draw below 0.5, else male.
 inline int drawsex() {
   return roll(0.5f) ? kFemale : kMale;
+}
+
+// Realm 0..9 indexes the realm tables; a level outside it (only a damaged save holds one)
+// reads the nearest row instead of past the table.
+inline int realmrow(int l) {
+  return std::clamp(l, 0, 9);
 }
 
 // A person's traits as bits, for rules that test many of them.

@@ -95,7 +95,7 @@ void sadness(person& leaver, int p9, int rela, int loss, int code) {
 }
 
 bool hasfreeplace(person& p) {
-  return p.apprenticescount() < dns::apprentice[std::clamp(p.level_l(), 0, 9)];
+  return p.apprenticescount() < dns::apprentice[life::realmrow(p.level_l())];
 }
 
 void cometohome(person& p) {

@@ -20,15 +20,17 @@ namespace {
 
 constexpr int kTopRealm = 8;
 constexpr int kAscended = 9;
-constexpr int kLastRealmRow = 9;
 constexpr int kLadderFull = 100;
 constexpr int kSlots = 5;
 
-// Tables are indexed by realm 0..9 and by stage within the realm's row. A level outside
-// them (only a damaged save holds one) reads the nearest cell instead of past the table.
-int realmrow(int l) {
-  return std::clamp(l, 0, kLastRealmRow);
+using life::realmrow;
+
+// Root quality 0..7 indexes the quality tables; the setter keeps it there, a damaged save
+// may not.
+int qualityrow(int q) {
+  return std::clamp(q, 0, 7);
 }
+// A stage outside its realm's row reads the row's last cell, as the realm does.
 template <class Table>
 auto cell(const Table& table, int l, int s) {
   std::span row = table[realmrow(l)];
@@ -171,7 +173,8 @@ void person::cday() {
   if (has(22)) base += 50;
   if (has(23)) base += 50;
   if (partner != -1 && (life::at(partner).ispet || root.checklive(partner))) base += 10;
-  _expspeed = static_cast<float>(dns::lg_exp[linggen()]) / 100 * (base + bonus(*this, 0)) / 100;
+  _expspeed =
+      static_cast<float>(dns::lg_exp[qualityrow(linggen())]) / 100 * (base + bonus(*this, 0)) / 100;
   if (has(15)) _expspeed *= 2;
   if (nomoney && job() <= 0) _expspeed /= 2;
 
@@ -212,7 +215,7 @@ void person::cday() {
 void person::getatkmax() {
   std::uint32_t traits = life::traitbits(*this);
   auto has = [traits](int t) { return life::has(traits, t); };
-  float x = static_cast<float>(dns::lg_atkmax[linggen()]) + bonus(*this, 2);
+  float x = static_cast<float>(dns::lg_atkmax[qualityrow(linggen())]) + bonus(*this, 2);
   if (has(6)) x += 100;
   if (has(1)) x += 10;
   if (has(20) || has(21)) x += 100;

@@ -238,7 +238,7 @@ bool recruitbrought(person& p) {
   // Passes always while the sect has ten active members or fewer.
   float u = sc::random_source().value();
   if (u * static_cast<float>(root.persons0.size()) >= 10) return false;
-  if (p.apprenticescount() >= dns::apprentice[std::clamp(p.level_l(), 0, 9)]) return false;
+  if (p.apprenticescount() >= dns::apprentice[life::realmrow(p.level_l())]) return false;
 
   int type = drawsex();
   person& c = root.creatperson(type, rangeint(0, 4.99f));

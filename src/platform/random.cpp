@@ -12,10 +12,6 @@ Random::Random() {
   seed(std::random_device{}());
 }
 
-float Random::value() {
-  return static_cast<float>(bits24()) / kTwoTo24;
-}
-
 int Random::range(int lo, int hi) {
   if (hi <= lo) return lo;
   const auto span = static_cast<uint32_t>(static_cast<int64_t>(hi) - lo);

@@ -14,8 +14,9 @@ class Random {
 
   void seed(uint32_t seed) { engine_.seed(seed); }
 
-  // A float in [0, 1); 1 is never returned.
-  float value();
+  // A float in [0, 1); 1 is never returned. Inline: the people pass draws tens of
+  // thousands of these a tick.
+  float value() { return static_cast<float>(bits24()) * (1.0f / 16777216.0f); }
   // An integer in [lo, hi): hi is never returned; lo when hi <= lo.
   int range(int lo, int hi);
   // A float in [lo, hi] with both ends reachable; lo when they are equal.

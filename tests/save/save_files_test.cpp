@@ -111,6 +111,49 @@ TEST(Cipher, RoundTripOfAnyText) {
     EXPECT_EQ(dns::DecryptDES(dns::EncryptDES(text, kKey), kKey), text);
 }
 
+// The value list of a record cache, made a slice at a time, is the cache's own text.
+TEST(CacheTexts, SlicedOrWholeTheyAreTheCachesOwnTexts) {
+  savestring cache;
+  cache.re.set(4, R"({"id":4,"namel":"\u6797","q":"\"\\"})");
+  cache.re.set(1, "\u9752\u4e91 \"\\\n\t\x01");
+  cache.re.set(9, "");
+  for (int i = 0; i < 50; ++i) cache.re.set(100 + i, std::string(static_cast<std::size_t>(i), 'x'));
+  for (std::size_t bytes : {std::size_t{1}, std::size_t{40}, std::size_t{1} << 20}) {
+    cachetexts texts(cache);
+    int slices = 1;
+    while (!texts.slice(bytes)) ++slices;
+    EXPECT_EQ(texts.values(), cache.valuetojson()) << bytes;
+    EXPECT_EQ(texts.keys(), cache.keytojson()) << bytes;
+    EXPECT_EQ(slices > 1, bytes < 1000) << bytes;
+  }
+}
+
+TEST(CacheTexts, TakeTheCacheAsItWasWhenMade) {
+  savestring cache;
+  cache.re.set(0, "a");
+  cachetexts texts(cache);
+  cache.re.set(1, "b");
+  cache.re.set(0, "c");
+  EXPECT_TRUE(texts.slice(1));
+  EXPECT_EQ(texts.keys(), R"({"re":[0]})");
+  EXPECT_EQ(texts.values(), R"({"re":["a"]})");
+  savestring empty;
+  cachetexts none(empty);
+  EXPECT_TRUE(none.slice(1));
+  EXPECT_EQ(none.values(), R"({"re":[]})");
+}
+
+TEST(CacheTexts, ATextThatIsNotUtf8GivesNoValues) {
+  savestring cache;
+  cache.re.set(0, "ok");
+  cache.re.set(1, "\xff\xfe");
+  cachetexts texts(cache);
+  while (!texts.slice(1)) {
+  }
+  EXPECT_EQ(texts.values(), "");
+  EXPECT_EQ(cache.valuetojson(), "");
+}
+
 // The identifier start-up keeps: the cipher needs 10 characters, and ASCII ones, so that a
 // key never depends on how a character outside ASCII is encoded.
 struct uuid_case {

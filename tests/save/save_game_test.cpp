@@ -193,6 +193,20 @@ TEST_F(SaveGame, ArtifactTextsAreRefreshedOnlyWhenChanged) {
   EXPECT_NE(root->equipstring[4].re.find(1)->find("\"soul\":99"), std::string::npos);
 }
 
+TEST_F(SaveGame, ALargeSectSpreadsItsRecordsOverMoreFrames) {
+  root->varinit();
+  buildsect(*root, 300, 40);
+  const int frames = save();
+  EXPECT_GT(frames, 16);
+  EXPECT_FLOAT_EQ(barwidth(), at("Canvas1").resolved_size().x);
+  EXPECT_EQ(root->personstring.re.size(), 300u);
+  for (const auto& [id, p] : root->persons) EXPECT_FALSE(p->onchange) << id;
+  freshroot();
+  ASSERT_TRUE(load().entered);
+  EXPECT_EQ(root->persons.size(), 300u);
+  EXPECT_EQ(root->persons[299]->history.size(), 40u);
+}
+
 TEST_F(SaveGame, TheCountdownStartsTheSaveAtItsNPlusFirstCall) {
   for (int setting : {0, 1}) {
     root->sf["savetime"] = setting;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dns_tables.h"
 #include "face_atlas_image.h"
 #include "face_parts.h"
 #include "face_preview.h"
@@ -17,57 +18,30 @@
 namespace sc::tools {
 namespace {
 
-// Highest index of each part the face model can produce, per atlas (children wear index 0
-// of everything but the ear).
-const std::map<int, std::map<std::string, int>> kHighestIndex = {
-    {1,
-     {{"body", 0},
-      {"bhair", 0},
-      {"fhair", 0},
-      {"ear", 3},
-      {"cloth", 0},
-      {"brow", 0},
-      {"eye", 0},
-      {"eyeb", 0},
-      {"mou", 0}}},
-    {2,
-     {{"body", 0},
-      {"bhair", 0},
-      {"fhair", 0},
-      {"ear", 3},
-      {"cloth", 0},
-      {"brow", 0},
-      {"eye", 0},
-      {"eyeb", 0},
-      {"mou", 0}}},
-    {3,
-     {{"body", 9},
-      {"bhair", 7},
-      {"fhair", 7},
-      {"ear", 3},
-      {"cloth", 2},
-      {"brow", 8},
-      {"eye", 13},
-      {"eyeb", 13},
-      {"mou", 12},
-      {"tattoo", 0}}},
-    {4,
-     {{"body", 3},
-      {"bhair", 5},
-      {"fhair", 11},
-      {"ear", 3},
-      {"cloth", 8},
-      {"brow", 7},
-      {"eye", 13},
-      {"eyeb", 13},
-      {"mou", 14},
-      {"tattoo", 0}}},
-};
+// Highest index of each part the face model can produce, per atlas: the game's face tables
+// for adults (by face type), index 0 for children, whose only varying part is the ear.
+std::map<std::string, int> highest_index(int atlas) {
+  std::map<std::string, int> top = {{"body", 0}, {"bhair", 0}, {"fhair", 0},
+                                    {"ear", 3},  {"cloth", 0}, {"brow", 0},
+                                    {"eye", 0},  {"eyeb", 0},  {"mou", 0}};
+  if (atlas <= 2) return top;
+  const int k = atlas - 3;
+  top["body"] = dns::c_bodyn[k];
+  top["bhair"] = dns::c_bhairn[k];
+  top["fhair"] = dns::c_fhairn[k];
+  top["cloth"] = dns::c_clothn[k];
+  top["brow"] = dns::c_brown[k];
+  top["eye"] = dns::c_eyen[k];
+  top["eyeb"] = dns::c_eyen[k];
+  top["mou"] = dns::c_moun[k];
+  top["tattoo"] = 0;
+  return top;
+}
 
 TEST(FaceAtlasIndex, NamesEverySpriteTheFaceTablesAllow) {
-  for (const auto& [atlas, parts] : kHighestIndex) {
+  for (int atlas = 1; atlas <= 4; ++atlas) {
     std::set<std::string> expected;
-    for (const auto& [key, top] : parts)
+    for (const auto& [key, top] : highest_index(atlas))
       for (int i = 0; i <= top; ++i)
         expected.insert("c" + std::to_string(atlas) + "_" + key + std::to_string(i));
     const AtlasLayout layout = layout_atlas(atlas_content(atlas));

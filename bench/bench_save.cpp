@@ -49,7 +49,8 @@ void fillsect(Root& root) {
       p->friends = {id - 1, id / 3};
       p->enemy = {id / 5};
     }
-    for (int r = 0; r < kRecords; ++r) p->history.push_back({r + 1, 100 + r % 40, id, r * 7, id / 2});
+    for (int r = 0; r < kRecords; ++r)
+      p->history.push_back({r + 1, 100 + r % 40, id, r * 7, id / 2});
     root.persons[id] = std::move(p);
   }
   for (int n = 0; n < kArtifacts; ++n) {
@@ -64,7 +65,8 @@ void fillsect(Root& root) {
     if (e->level > 5) e->soulface = randomsoulface(3 + id % 2);
     root.equips[static_cast<std::size_t>(type)][id] = std::move(e);
   }
-  for (int i = 0; i < 2000; ++i) root.ints["work" + std::to_string(i % 7) + "lv" + std::to_string(i)] = i;
+  for (int i = 0; i < 2000; ++i)
+    root.ints["work" + std::to_string(i % 7) + "lv" + std::to_string(i)] = i;
   for (int i = 0; i < 500; ++i) root.floats["grass" + std::to_string(i)] = i * 0.25;
   for (int i = 0; i < 500; ++i) root.flags["flag" + std::to_string(i)] = i % 2 == 0;
   root.ints["job1"] = 0;
@@ -77,7 +79,8 @@ void fillsect(Root& root) {
 class Sect {
  public:
   Sect() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sc-bench-save-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sc-bench-save-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data()) ? pattern : "";
     sc::set_data_dir(dir_);
     std::string error;
@@ -93,14 +96,17 @@ class Sect {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // One whole save, routine step by routine step; the longest step's CPU seconds.
+  // One whole save, routine step by routine step; the longest step's CPU seconds. `frames`
+  // counts its steps.
   double save() {
     sc::RoutineScheduler& routines = engine_.routines();
     double longest = 0;
     double start = cpuseconds();
     root->start_routine(root->savegame0());
     longest = cpuseconds() - start;
+    frames = 1;
     while (root->onsave) {
+      ++frames;
       routines.set_clock(routines.frame() + 1, routines.time() + sc::Engine::kFixedStep);
       start = cpuseconds();
       routines.run_due();
@@ -124,6 +130,7 @@ class Sect {
   }
 
   Root* root = nullptr;
+  int frames = 0;
 
  private:
   std::unique_ptr<sc::HeadlessBackend> backend_ = sc::make_headless_backend();
@@ -142,6 +149,7 @@ void BM_SaveEveryRecordChanged(benchmark::State& state) {
     longest = std::max(longest, sect.save());
   }
   state.counters["step_max"] = benchmark::Counter(longest);
+  state.counters["frames"] = sect.frames;
 }
 BENCHMARK(BM_SaveEveryRecordChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -156,6 +164,7 @@ void BM_SaveOneInTenChanged(benchmark::State& state) {
     longest = std::max(longest, sect.save());
   }
   state.counters["step_max"] = benchmark::Counter(longest);
+  state.counters["frames"] = sect.frames;
 }
 BENCHMARK(BM_SaveOneInTenChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,7 +1,10 @@
 // The load of the saved game, the restore of its backups and the reset of the game state.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/dns.h"
 #include "core/items.h"
@@ -73,10 +76,9 @@ bool readpair(Root& root, std::string_view pair) {
   if (pair == "books") return rebuild(root.bookstring, root.books, book_fromjson);
   if (pair == "legacys") return rebuild(root.legacystring, root.legacys, legacy_fromjson);
   if (pair == "persons") return rebuild(root.personstring, root.persons, person_fromjson);
-  if (pair.starts_with("equips")) {
-    const auto type = static_cast<std::size_t>(pair.back() - '0');
-    return rebuild(root.equipstring[type], root.equips[type], equip_fromjson);
-  }
+  if (const int type = equipstype(pair); type >= 0)
+    return rebuild(root.equipstring[static_cast<std::size_t>(type)],
+                   root.equips[static_cast<std::size_t>(type)], equip_fromjson);
   return true;
 }
 
@@ -92,20 +94,20 @@ void Root::loadgame(int bb) {
       loadbackup();
     return;
   }
-  for (std::string_view pair : kReadOrder) {
-    if (!readpair(*this, pair)) {
-      loadbreak(bb);
-      return;
-    }
-  }
-  // The files are outside input: a value that would index past a table or name a record
-  // that is not there fails the load like a damaged pair.
-  if (!validgame(*this)) {
+  if (!readsave()) {
     loadbreak(bb);
     return;
   }
   savetime = saveinterval();
   preloopgame();
+}
+
+bool Root::readsave() {
+  for (std::string_view pair : kReadOrder)
+    if (!readpair(*this, pair)) return false;
+  // The files are outside input: a value that would index past a table or name a record
+  // that is not there fails the load like a damaged pair.
+  return validgame(*this);
 }
 
 void Root::loadbackup() {
@@ -159,10 +161,14 @@ void Root::startgame9() {
   varinit();
   events.clear();
   sf["gongde"] = 3;
+  startgame();
 }
 
 void Root::preloopgame() {
+  flashlan();
   ints["page0"] = 0;
+  showtabs();
+  start_routine(loadsceen());
 }
 
 void Root::register_save_calls() {

@@ -42,6 +42,7 @@ void Root::start() {
       canvas3->set_active(false);
     });
   }
+  startup();
 }
 
 void Root::update(double) {
@@ -78,7 +79,7 @@ void Root::textbt() {
 }
 
 sc::Node* Root::find(std::string_view path) const {
-  return node()->find(path);
+  return node() ? node()->find(path) : nullptr;
 }
 
 sc::Engine& Root::engine() const {
@@ -146,6 +147,8 @@ bool Root::callbyname(std::string_view name, const CallArg& arg) {
 
 void Root::register_calls() {
   calls_.add("quitgame", &Root::quitgame);
+  calls_.add("restartgame", &Root::restartgame);
+  calls_.add("newgame", &Root::newgame);
   calls_.add("exile", &Root::exile);
   register_save_calls();
 }

@@ -193,14 +193,13 @@ class Root : public sc::Component {
   void exile(int num);
   // Schedules the return of p0, who just left: type 1 with a companion who stays, 0 alone.
   void leaveevent(int type, person& p0);
-  // Puts p0n (or -1) into the store slot of post code num; codes below 2 have none
-  // (economy/staffing.cpp).
-  void setjob(int num, int p0n);
   // Refreshes the numbers of the open person panel.
   void showinfo0();
   // Queues a day event: its head, then person ids as decimal text.
   void addevent(std::vector<std::string> entry);
-  // Chooses p0's next visit and the ticks until it.
+
+  // ---- romance, family and guests (members/romance.cpp, members/guest_visits.cpp) ----
+  // Chooses p0's next visit and the ticks until it (360 to 7199).
   void guestevent(person& p0);
 
   // ---- saving and loading (core/save_*.cpp) ----------------------------------------------
@@ -218,15 +217,16 @@ class Root : public sc::Component {
   bool dayloopruns() const { return onloop() && !onsave; }
   // bb 0 at start-up, 1 once the backups were restored.
   void loadgame(int bb);
+  // The pairs read into the state, which is then checked; false at the first that fails.
+  bool readsave();
   void loadbackup();
   void loadbreak(int bb);
   // Empties every container of the game state but the settings.
   void varinit();
-  // The first game. For now only what it does to the game state; the founding screen
-  // comes with the founding.
+  // The first game: the state reset, then the founding screen.
   void startgame9();
-  // Enters a loaded game. For now only what it does to the stores; the panels come with
-  // start-up.
+  // Enters a loaded game: the texts of its language, every panel, the home tab, and the
+  // loop one frame later.
   void preloopgame();
   // The named calls of the loader's dialogs; the constructor makes them.
   void register_save_calls();
@@ -285,6 +285,8 @@ class Root : public sc::Component {
   std::string waimenspeeds();
 
   // ---- staffing by post code (economy/staffing.cpp) ----------------------------------------
+  // Puts p0n (or -1) into the store slot of post code num; codes below 2 have none.
+  void setjob(int num, int p0n);
   std::string rejob(int job) const;
 
   // ---- per-tick panel refreshes, their state part (economy/panel_refresh.cpp) -------------
@@ -293,6 +295,73 @@ class Root : public sc::Component {
   void showcrect00();
   void showcrect10();
   void showwork0(int num);
+
+  // ---- start-up and settings (core/startup.cpp, core/settings_tab.cpp) ----
+  // Set by the game before the first frame: its start step then begins play. Tests of single
+  // panels leave it off and drive the controller themselves.
+  bool playonstart = false;
+  // The text tables and the device identifier, then play; on the first run the language
+  // chooser comes first and play begins from its answer.
+  void startup();
+  // Music, the loop paused, the saved game (or the loader's dialogs), the day loop.
+  void start1();
+  // The language chooser: type 1 on the first run (only a choice closes it), 0 from settings.
+  void showsetlan(int type);
+  // Rebuilds every panel.
+  void showrect();
+  // The text tables of sf["lan"], then every panel.
+  void flashlan();
+  // The settings tab, and the redraw of each setting's row from sf.
+  void showcrect4();
+  void flashmusic();
+  void flashse();
+  void flashautoselect();
+  void flashsavetime();
+  void flashgamespeed();
+  void flashfulls();
+
+  // ---- founding (members/founding.cpp) ----
+  // A new game after the sect's end: its merit is added to the budget.
+  void newgame();
+  // Merit the running sect has earned.
+  int regongde() const;
+  // From the settings tab: merit back to 3; only the seven settings are kept.
+  void restartgame();
+  // Resets the game state and opens the founding screen.
+  void startgame();
+  // The merit left after the founder's root quality and traits.
+  int cgongde() const;
+  void showmalebt();
+  void showcircle();
+  void showtagrect();
+  void showchooselinggen();
+  void dischooselinggen();
+  // Confirms the founding; names cut at whole characters.
+  void disstartgame();
+  // The panels built behind the opening-fight screen, which opens.
+  void startgame1();
+  // Play begins one frame after the opening fight.
+  void preloopgame0();
+
+  // ---- main screen frame (screens/main_frame.cpp) ----
+  void showlrect();
+  // The left panel's rows redrawn from the state; showlrect0 ends with it.
+  void flashlrect();
+  // The calendar text; writes ints["year"].
+  std::string redate();
+  std::string moneyspeeds();
+  std::string peoplespeeds();
+  std::string grassspeeds(int t);
+  std::string rockspeeds(int t);
+  void showgrass(int i);
+  void showrock(int i);
+  // The tab bar for ints["page0"], and that page shown.
+  void showtabs();
+
+  // ---- opening fight (adventure/opening_fight.cpp) ----
+  void showstartgame1();
+  // The founder wins the opening fight alone; then play begins.
+  void startgame2();
 
  private:
   void register_calls();

@@ -33,8 +33,14 @@ savecontainer savetarget(Root& root, std::string_view pair) {
   if (pair == "books") return &root.bookstring;
   if (pair == "legacys") return &root.legacystring;
   if (pair == "persons") return &root.personstring;
-  // "equips0" .. "equips4"
-  return &root.equipstring.at(static_cast<std::size_t>(pair.back() - '0'));
+  return &root.equipstring.at(static_cast<std::size_t>(equipstype(pair)));
+}
+
+int equipstype(std::string_view pair) {
+  constexpr std::string_view stem = "equips";
+  if (pair.size() != stem.size() + 1 || !pair.starts_with(stem)) return -1;
+  const int type = pair.back() - '0';
+  return type >= 0 && type < 5 ? type : -1;
 }
 
 bool enciphered(const savecontainer& c) {
@@ -94,9 +100,9 @@ std::string backupfile(std::string_view base) {
 }
 
 bool iskeytext(std::string_view text) {
-  return text.size() >= kKeyStart + kKeyLength &&
-         std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return text.size() >= kKeyStart + kKeyLength && std::all_of(text.begin(), text.end(), [](char c) {
+           return static_cast<unsigned char>(c) < 0x80;
+         });
 }
 
 std::string device_uuid(std::string_view platform_id) {

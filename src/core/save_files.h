@@ -20,6 +20,9 @@ inline constexpr std::array<std::string_view, 14> savepairs = {
     "legacys", "persons", "equips0", "equips1", "equips2", "equips3", "equips4",
 };
 
+// The artifact type t of the pair "equips{t}"; -1 for any other pair.
+int equipstype(std::string_view pair);
+
 // The container a pair holds: one of the six stores, which are enciphered, or one of the
 // eight caches of record texts, which are plain.
 using savecontainer = std::variant<mydicint*, mydicfloat*, mydicbool*, mydicstring*, savestring*>;
@@ -33,11 +36,11 @@ bool setre(const savecontainer& c, std::string_view keys, std::string_view value
 // The 28 base names in the order of the rotation, the existence test and the restore: the
 // five artifact key files stand together before the five artifact value files.
 inline constexpr std::array<std::string_view, 28> savefiles = {
-    "ints_key",     "ints_value",     "floats_key",    "floats_value",  "floats0_key",
+    "ints_key",      "ints_value",    "floats_key",    "floats_value",  "floats0_key",
     "floats0_value", "flags_key",     "flags_value",   "helps_key",     "helps_value",
-    "books_key",    "books_value",    "legacys_key",   "legacys_value", "sf_key",
-    "sf_value",     "equips0_key",    "equips1_key",   "equips2_key",   "equips3_key",
-    "equips4_key",  "equips0_value",  "equips1_value", "equips2_value", "equips3_value",
+    "books_key",     "books_value",   "legacys_key",   "legacys_value", "sf_key",
+    "sf_value",      "equips0_key",   "equips1_key",   "equips2_key",   "equips3_key",
+    "equips4_key",   "equips0_value", "equips1_value", "equips2_value", "equips3_value",
     "equips4_value", "persons_key",   "persons_value",
 };
 

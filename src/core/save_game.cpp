@@ -26,8 +26,9 @@ constexpr float kBarHeight = 10;
 // was cut short: the backups then hold the last whole save, and keeping them is what lets
 // the next start restore it, so they stay as they are.
 void rotatesave() {
-  const bool whole = std::all_of(savefiles.begin(), savefiles.end(),
-                                 [](std::string_view base) { return sc::file_exists(livefile(base)); });
+  const bool whole = std::all_of(savefiles.begin(), savefiles.end(), [](std::string_view base) {
+    return sc::file_exists(livefile(base));
+  });
   if (!whole) return;
   for (std::string_view base : savefiles) {
     const std::string live = livefile(base), backup = backupfile(base);
@@ -36,29 +37,30 @@ void rotatesave() {
   }
 }
 
-// One file of a pair; false when no attempt wrote it.
+// One file of a pair; false when no attempt wrote it. Each attempt makes the text afresh.
 template <class MakeText>
-bool writesavefile(const std::string& base, bool cipher, const std::string& uuid,
-                   MakeText maketext) {
+bool writesavefile(const std::string& base, MakeText maketext) {
   return attempted([&] {
-    std::string text = maketext();
-    if (cipher) text = dns::EncryptDES(text, uuid);
-    return !text.empty() && sc::write_text_file(livefile(base), text);
+    decltype(auto) text = maketext();
+    return !std::string_view(text).empty() && sc::write_text_file(livefile(base), text);
   });
 }
 
 // Both files of a store's pair, the value file even when the key file failed.
 bool writestore(Root& root, std::string_view pair) {
   const savecontainer c = savetarget(root, pair);
-  const bool keys = writesavefile(keyfile(pair), true, root._uuid, [&] { return keytojson(c); });
+  const bool keys =
+      writesavefile(keyfile(pair), [&] { return dns::EncryptDES(keytojson(c), root._uuid); });
   const bool values =
-      writesavefile(valuefile(pair), true, root._uuid, [&] { return valuetojson(c); });
+      writesavefile(valuefile(pair), [&] { return dns::EncryptDES(valuetojson(c), root._uuid); });
   return keys && values;
 }
 
 bool writecache(std::string_view pair, const cachetexts& texts) {
-  const bool keys = writesavefile(keyfile(pair), false, {}, [&] { return texts.keys(); });
-  const bool values = writesavefile(valuefile(pair), false, {}, [&] { return texts.values(); });
+  const bool keys =
+      writesavefile(keyfile(pair), [&]() -> const std::string& { return texts.keys(); });
+  const bool values =
+      writesavefile(valuefile(pair), [&]() -> const std::string& { return texts.values(); });
   return keys && values;
 }
 
@@ -105,10 +107,9 @@ class recacher {
 // texts of manuals and inheritances are made when they are.
 std::function<bool()> recachework(Root& root, std::string_view pair) {
   if (pair == "persons") return recacher(root.persons, root.personstring);
-  if (pair.starts_with("equips")) {
-    const auto type = static_cast<std::size_t>(pair.back() - '0');
-    return recacher(root.equips[type], root.equipstring[type]);
-  }
+  if (const int type = equipstype(pair); type >= 0)
+    return recacher(root.equips[static_cast<std::size_t>(type)],
+                    root.equipstring[static_cast<std::size_t>(type)]);
   return [] { return true; };
 }
 

@@ -47,7 +47,8 @@ class checker {
     for (const auto& [id, p] : root_.persons) person(id, *p);
     for (std::size_t t = 0; t < root_.equips.size(); ++t)
       for (const auto& [id, e] : root_.equips[t]) artifact(static_cast<int>(t), id, *e);
-    for (const auto& [id, b] : root_.books) optperson("manual " + std::to_string(id), "author", b->author);
+    for (const auto& [id, b] : root_.books)
+      optperson("manual " + std::to_string(id), "author", b->author);
     stores();
     return ok_;
   }
@@ -73,24 +74,26 @@ class checker {
     for (int value : ids) need(has(root_.persons, value), where, what, value);
   }
   void facetype(std::string_view where, const facemap& face) {
-    if (const int* type = face.find("type")) need(*type == 3 || *type == 4, where, "face type", *type);
+    if (const int* type = face.find("type"))
+      need(*type == 3 || *type == 4, where, "face type", *type);
   }
 
   void person(int id, const ::person& p) {
     const std::string w = "person " + std::to_string(id);
     need(p.id >= 0, w, "id", p.id);
-    need(inrange(p._level_l, 0, static_cast<int>(dns::age.size()) - 1), w, "realm",
-         p._level_l);
+    need(inrange(p._level_l, 0, static_cast<int>(dns::age.size()) - 1), w, "realm", p._level_l);
     if (!ok_) return;
     const int stages = static_cast<int>(dns::age[static_cast<std::size_t>(p._level_l)].size());
-    need(p._level_s >= 0 && std::min(p._level_s, 9) < stages, w, "stage",
-         p._level_s);
+    need(p._level_s >= 0 && std::min(p._level_s, 9) < stages, w, "stage", p._level_s);
     need(inrange(p._linggen, 0, kRootQualities - 1), w, "root quality", p._linggen);
     need(validjob(p._job), w, "post", p._job);
     for (int tag : p.tags) need(inrange(tag, 0, dns::tagnum - 1), w, "trait", tag);
     facetype(w, p.face);
-    for (auto [what, value] : {std::pair{"master", p.master}, {"father", p.father},
-                               {"mother", p.mother}, {"partner", p.partner}, {"pet", p._pet},
+    for (auto [what, value] : {std::pair{"master", p.master},
+                               {"father", p.father},
+                               {"mother", p.mother},
+                               {"partner", p.partner},
+                               {"pet", p._pet},
                                {"left with", p._partner0}})
       optperson(w, what, value);
     persons(w, "child", p.children);
@@ -100,22 +103,19 @@ class checker {
     persons(w, "enemy", p.enemy);
     for (int b : p.books) need(has(root_.books, b), w, "manual", b);
     for (std::size_t t = 0; t < p.equip.size(); ++t)
-      need(p.equip[t] == kNone || has(root_.equips[t], p.equip[t]), w, "artifact",
-           p.equip[t]);
-    need(p._legacy == kNone || has(root_.legacys, p._legacy), w, "inheritance",
-         p._legacy);
+      need(p.equip[t] == kNone || has(root_.equips[t], p.equip[t]), w, "artifact", p.equip[t]);
+    need(p._legacy == kNone || has(root_.legacys, p._legacy), w, "inheritance", p._legacy);
   }
 
   void artifact(int type, int id, const equip& e) {
     const std::string w = "artifact " + std::to_string(type) + "/" + std::to_string(id);
     need(e.type == type, w, "slot type", e.type);
-    need(inrange(e.type1, 0, (type == 4 ? kWeaponKinds : kKindsOfSlots0to3) - 1), w,
-         "kind", e.type1);
+    need(inrange(e.type1, 0, (type == 4 ? kWeaponKinds : kKindsOfSlots0to3) - 1), w, "kind",
+         e.type1);
     need(inrange(e.level, 0, kGrades - 1), w, "grade", e.level);
-    need(e._owner == kGone || e._owner == kNone || has(root_.persons, e._owner), w,
-         "owner", e._owner);
-    need(e.maker == kGone || e.maker == kNone || has(root_.persons, e.maker), w,
-         "maker", e.maker);
+    need(e._owner == kGone || e._owner == kNone || has(root_.persons, e._owner), w, "owner",
+         e._owner);
+    need(e.maker == kGone || e.maker == kNone || has(root_.persons, e.maker), w, "maker", e.maker);
     if (e.soulface) facetype(w, *e.soulface);
   }
 

@@ -5,8 +5,8 @@
 
 void Root::showlrect0() {
   if (floats["money"] < 0) floats["money"] = 0;
-  ints["year"] = ints["time"] / 36 + 1;
-  waimenspeeds();
+  // The calendar (ints["year"]) and the intake (ints["waimenspeed"]), then the rows.
+  flashlrect();
 }
 
 void Root::showcrect00() {

@@ -12,7 +12,9 @@
 #include "core/person.h"
 #include "core/root.h"
 #include "members/daily_life.h"
+#include "members/guest_visits.h"
 #include "members/rare_events.h"
+#include "members/romance.h"
 #include "platform/random.h"
 #include "portraits/face.h"
 
@@ -72,8 +74,8 @@ constexpr int kSpiritLevel = 6;
 constexpr int kTicksPerYear = 36;
 
 // One row of a member's cascade: its chance this tick, and what happens once the roll has
-// passed (true when it happened, which ends the tick). Rows without a body yet draw their
-// roll all the same, so every later row sees the same sequence of draws.
+// passed (true when it happened, which ends the tick). A row whose roll passes but whose
+// conditions fail goes on to the next row, so every later row sees the same draws.
 //
 // The chance is 1 in `ticks`, or 1 in `traitticks` with trait `trait`; a tenth of that with
 // trait `tenth`; divided by realm + 1 or multiplied by it as `realm` says.
@@ -84,7 +86,7 @@ struct liferow {
   float traitticks = 1;
   int tenth = -1;
   realmscale realm = realmscale::none;
-  bool (*happen)(person& p) = nullptr;
+  bool (*happen)(person& p);
   // The two plain chances, worked out once.
   float chance = 1.0f / ticks;
   float traitchance = 1.0f / traitticks;
@@ -117,42 +119,42 @@ constexpr std::array<liferow, 47> kRows = {{
     {.ticks = 7200, .happen = life::recruitbrought},
     {.ticks = 3600, .trait = 10, .traitticks = 1800, .happen = life::newenemy},
     {.ticks = 7200, .happen = life::evilenemy},
-    {.ticks = 3600, .realm = realmscale::per},                   // a child is born
-    {.ticks = 360},                                              // vow of solitude
-    {.ticks = 3600},                                             // dual cultivation
-    {.ticks = 3600, .trait = 0, .traitticks = 720, .tenth = 9},  // gift from an admirer
-    {.ticks = 360000},                                           // a new acquaintance
+    {.ticks = 3600, .realm = realmscale::per, .happen = life::childborn},
+    {.ticks = 360, .happen = life::vowofsolitude},
+    {.ticks = 3600, .happen = life::dualcultivation},
+    {.ticks = 3600, .trait = 0, .traitticks = 720, .tenth = 9, .happen = life::admirergift},
+    {.ticks = 360000, .happen = life::newacquaintance},
     {.ticks = 1800, .realm = realmscale::per, .happen = life::beatenbyenemy},
     {.ticks = 1800, .realm = realmscale::per, .happen = life::artifactattacked},
     {.ticks = 3600, .happen = life::murderofrelative},
-    {.ticks = 3600},                                    // an unanswered love
-    {.ticks = 360000},                                  // noticed by someone
-    {.ticks = 3600},                                    // love for master or apprentice
-    {.ticks = 3600},                                    // love for one of the evil path
-    {.ticks = 3600, .trait = 13, .traitticks = 36000},  // proposal
-    {.ticks = 7200, .trait = 10, .traitticks = 144000, .tenth = 13},  // matchmaking
-    {.ticks = 3600},                                     // elopement with a married love
-    {.ticks = 36000},                                    // a love lured away
-    {.ticks = 3600},                                     // breakup
-    {.ticks = 360000, .trait = 4, .traitticks = 36000},  // a pet is near
-    {.ticks = 36000, .trait = 4, .traitticks = 3600},    // a pet arrives
-    {.ticks = 3600, .trait = 4, .traitticks = 360},      // joy with the pet
-    {.ticks = 36000, .trait = 4, .traitticks = 3600},    // the pet comes of age
-    {.ticks = 36000},                                    // the pet takes human form
-    {.ticks = 3600},                                     // the pet and the partner
-    {.ticks = 3600},                                     // matchmaking between apprentices
+    {.ticks = 3600, .happen = life::unansweredlove},
+    {.ticks = 360000, .happen = life::noticed},
+    {.ticks = 3600, .happen = life::masterlove},
+    {.ticks = 3600, .happen = life::evillove},
+    {.ticks = 3600, .trait = 13, .traitticks = 36000, .happen = life::proposal},
+    {.ticks = 7200, .trait = 10, .traitticks = 144000, .tenth = 13, .happen = life::matchmaking},
+    {.ticks = 3600, .happen = life::elopement},
+    {.ticks = 36000, .happen = life::loveluredaway},
+    {.ticks = 3600, .happen = life::breakup},
+    {.ticks = 360000, .trait = 4, .traitticks = 36000, .happen = life::petnear},
+    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::petarrives},
+    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::petjoy},
+    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::petcomesofage},
+    {.ticks = 36000, .happen = life::pethumanform},
+    {.ticks = 3600, .happen = life::petandpartner},
+    {.ticks = 3600, .happen = life::apprenticematch},
     {.ticks = 3600, .realm = realmscale::times, .happen = life::apprenticesfight},
-    {.ticks = 36000},  // a rival in love
+    {.ticks = 36000, .happen = life::rivalinlove},
     {.ticks = 36000, .happen = life::injuryheals},
     {.ticks = 360000, .happen = life::demonstirs},
     {.ticks = 3600, .happen = life::demonrises},
     {.ticks = 7200, .happen = life::demonfeeds},
     {.ticks = 36000, .happen = life::demonfought},
-    {.ticks = 3600},   // tokens from admirers
-    {.ticks = 36000},  // the look-alike of a dead partner
-    {.ticks = 360},    // a gift to the look-alike
-    {.ticks = 3600},   // the look-alike's love
-    {.ticks = 3600},   // the second marriage breaks
+    {.ticks = 3600, .happen = life::admirertokens},
+    {.ticks = 36000, .happen = life::lookalike},
+    {.ticks = 360, .happen = life::lookalikegift},
+    {.ticks = 3600, .happen = life::lookalikelove},
+    {.ticks = 3600, .happen = life::secondmarriagebreaks},
 }};
 
 // The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
@@ -225,7 +227,7 @@ void memberday(person& p) {
   int realm = p.level_l();
   for (const liferow& row : kRows) {
     if (random.value() >= chance(row, traits, realm)) continue;
-    if (row.happen && row.happen(p)) return;
+    if (row.happen(p)) return;
   }
 }
 
@@ -239,52 +241,13 @@ void person::addday() {
   }
   if (!livingday(*this)) return;
   // A guest's visits come instead of the members' cascade.
-  if (guest()) return;
+  if (guest()) {
+    life::guestday(*this);
+    return;
+  }
   memberday(*this);
 }
 
 void Root::addevent(std::vector<std::string> entry) {
   events.push_back(std::move(entry));
-}
-
-void Root::guestevent(person& p0) {
-  struct band {
-    float below;
-    int kind;
-  };
-  static constexpr std::array<band, 8> kEvil = {{{0.1f, 61},
-                                                 {0.2f, 62},
-                                                 {0.4f, 56},
-                                                 {0.6f, 57},
-                                                 {0.7f, 55},
-                                                 {0.75f, 63},
-                                                 {0.8f, 65},
-                                                 {0.85f, 67}}};
-  static constexpr std::array<band, 10> kOutside = {{{0.1f, 54},
-                                                     {0.2f, 55},
-                                                     {0.4f, 56},
-                                                     {0.6f, 57},
-                                                     {0.65f, 58},
-                                                     {0.7f, 34},
-                                                     {0.75f, 59},
-                                                     {0.8f, 60},
-                                                     {0.85f, 66},
-                                                     {0.9f, 65}}};
-  float u = sc::random_source().value();
-  int kind = 0;
-  auto choose = [&](const auto& bands) {
-    for (const band& b : bands) {
-      if (u < b.below) {
-        kind = b.kind;
-        return;
-      }
-    }
-  };
-  if (p0.fami() == 7)
-    choose(kEvil);
-  else
-    choose(kOutside);
-  if ((kind == 56 || kind == 57) && p0.enemy.empty()) kind = 0;
-  p0.set_eventtime(sc::random_source().range(360, 7200));
-  p0.eventnum = kind;
 }

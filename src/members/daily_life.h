@@ -55,6 +55,17 @@ inline bool has(std::uint32_t bits, int t) {
   return t >= 0 && t < 32 && (bits >> t & 1u);
 }
 
+inline constexpr int kEvilPath = 7;
+
+inline bool holds(const std::vector<int>& list, int id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The building kind of a person's post.
+inline int workplace(const person& p) {
+  return dns::rejobt(p.job());
+}
+
 inline person& at(int id) {
   return *dns::root0->persons.at(id);
 }

@@ -19,21 +19,12 @@ namespace life {
 namespace {
 
 constexpr int kSlots = 5;
-constexpr int kEvilPath = 7;
 constexpr int kLeader = 1;
-
-bool holds(const std::vector<int>& list, int id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 // One occurrence of n.
 void removeone(std::vector<int>& list, int n) {
   auto it = std::find(list.begin(), list.end(), n);
   if (it != list.end()) list.erase(it);
-}
-
-int workplace(const person& p) {
-  return dns::rejobt(p.job());
 }
 
 bool isleader(const person& p) {

@@ -6,6 +6,7 @@
 #include "core/dns.h"
 #include "core/root.h"
 #include "platform/button.h"
+#include "platform/log.h"
 #include "platform/particle_effect.h"
 #include "platform/text.h"
 #include "screens/formatters.h"
@@ -39,10 +40,20 @@ void wire(sc::Node& dialog, std::string_view button, std::function<void()> handl
   b.on_click.add(std::move(handler));
 }
 
+// A popup under the popup layer; a scene without it shows nothing (one debug line) rather
+// than taking the game down.
+sc::Node* popup(const sc::NodeRef& layer, std::string_view name) {
+  sc::Node* node = layer ? layer->find(name) : nullptr;
+  if (!node) sc::debug_log("no popup \"" + std::string(name) + "\" on the popup layer");
+  return node;
+}
+
 }  // namespace
 
 void Root::showtip(const std::string& tip) {
-  sc::Node& helps = *this1->find("helps");
+  sc::Node* found = popup(this1, "helps");
+  if (!found) return;
+  sc::Node& helps = *found;
   helps.set_active(true);
   sc::Text& text = label(helps, "Image/Text");
   text.set_text(tip);
@@ -52,7 +63,9 @@ void Root::showtip(const std::string& tip) {
 
 void Root::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
                    const std::string& nofunc, CallArg noelm) {
-  sc::Node& dialog = *this1->find("yesorno");
+  sc::Node* found = popup(this1, "yesorno");
+  if (!found) return;
+  sc::Node& dialog = *found;
   auto pending = std::make_shared<const PendingAnswer>(
       PendingAnswer{&dialog, yesfunc, std::move(yeselm), nofunc, std::move(noelm)});
   dialog.set_active(true);
@@ -66,7 +79,9 @@ void Root::showask(const std::string& text, const std::string& yesfunc, CallArg 
 }
 
 void Root::showenter(const std::string& text, const std::string& yesfunc, CallArg yeselm) {
-  sc::Node& dialog = *this1->find("enter");
+  sc::Node* found = popup(this1, "enter");
+  if (!found) return;
+  sc::Node& dialog = *found;
   auto pending = std::make_shared<const PendingAnswer>(
       PendingAnswer{&dialog, yesfunc, std::move(yeselm), "", {}});
   dialog.set_active(true);
@@ -78,9 +93,10 @@ void Root::showenter(const std::string& text, const std::string& yesfunc, CallAr
 }
 
 void Root::showfly() {
-  sc::Node& p1 = *this1->find("p1");
-  p1.set_active(true);
-  p1.get<sc::ParticleEffect>()->play();
+  if (sc::Node* p1 = popup(this1, "p1")) {
+    p1->set_active(true);
+    if (auto* burst = p1->get<sc::ParticleEffect>()) burst->play();
+  }
   playse("win");
 }
 

@@ -65,6 +65,9 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"allnamef", {}},
     {"allnamef1", {}},
     {"tag", {{0, 24}}},
+    // pets: the family names of the two kinds, by face type
+    {"pet0", {{3, 4}}},
+    {"pet1", {{3, 4}}},
     // saving and loading: the busy message, a failed save, the loader's three dialogs
     {"waitsave", {}},
     {"savefail", {}},

@@ -60,12 +60,8 @@ TEST_F(LoadGame, ARoundTripGivesBackEveryFieldInItsOrder) {
   save();
   freshroot();
   const Root& saved = *previous->get<Root>();  // the controller that saved
-
-  const loadroad road = load();
-  ASSERT_TRUE(road.entered);
-  EXPECT_FALSE(road.broke);
-  EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->savetime, 36);
+  // The state as read, before entering the game builds its panels.
+  ASSERT_TRUE(root->readsave());
 
   expectsamerecords(saved.persons, root->persons, "person", [](const person& a, const person& b) {
     EXPECT_EQ(entries(a.face), entries(b.face));
@@ -87,12 +83,8 @@ TEST_F(LoadGame, ARoundTripGivesBackEveryFieldInItsOrder) {
   EXPECT_TRUE(root->equips[2][1]->soulface.has_value());
   EXPECT_FALSE(root->equips[2][0]->soulface.has_value());
 
-  // The stores, keys in their first-insertion order ("page0" comes from entering the game).
-  auto ints = entries(root->ints.re);
-  ASSERT_FALSE(ints.empty());
-  EXPECT_EQ(ints.back().first, "page0");
-  ints.pop_back();
-  EXPECT_EQ(ints, entries(saved.ints.re));
+  // The stores, keys in their first-insertion order.
+  EXPECT_EQ(entries(root->ints.re), entries(saved.ints.re));
   EXPECT_EQ(entries(root->floats.re), entries(saved.floats.re));
   EXPECT_EQ(entries(root->floats.flag.re), entries(saved.floats.flag.re));
   EXPECT_FALSE(root->floats.flag["direct"]);
@@ -103,6 +95,13 @@ TEST_F(LoadGame, ARoundTripGivesBackEveryFieldInItsOrder) {
   EXPECT_EQ(entries(root->bookstring.re), entries(saved.bookstring.re));
   for (std::size_t t = 0; t < 5; ++t)
     EXPECT_EQ(entries(root->equipstring[t].re), entries(saved.equipstring[t].re));
+
+  // And the whole load enters the game with the countdown full.
+  const loadroad road = load();
+  EXPECT_TRUE(road.entered);
+  EXPECT_FALSE(road.broke);
+  EXPECT_EQ(dialog(), "");
+  EXPECT_EQ(root->savetime, 36);
 }
 
 TEST_F(LoadGame, ASaveOfAnotherDeviceDoesNotLoad) {
@@ -125,7 +124,7 @@ TEST_F(LoadGame, IdentifiersThatShareTheKeyCharactersReadEachOthersSaves) {
 
 TEST_F(LoadGame, AMissingLiveFileRestoresTheBackupsWithoutAsking) {
   save();
-  root->ints["year"] = 40;
+  root->ints["zeta"] = 40;
   root->persons[5]->set_age(99);
   save();
   std::filesystem::remove(live("persons_value"));
@@ -134,7 +133,7 @@ TEST_F(LoadGame, AMissingLiveFileRestoresTheBackupsWithoutAsking) {
   EXPECT_TRUE(road.entered);
   EXPECT_FALSE(road.broke);
   EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->ints["year"], 12);
+  EXPECT_EQ(root->ints["zeta"], -5);
   EXPECT_EQ(root->persons[5]->age(), 20);
   for (std::string_view base : savefiles) {
     EXPECT_TRUE(std::filesystem::exists(live(base))) << base;
@@ -144,18 +143,18 @@ TEST_F(LoadGame, AMissingLiveFileRestoresTheBackupsWithoutAsking) {
 
 TEST_F(LoadGame, ASaveCutShortAfterItsRotationLoadsTheSaveBefore) {
   save();
-  root->ints["year"] = 40;
+  root->ints["zeta"] = 40;
   const sc::RoutineId id = root->start_routine(root->savegame0());
   engine.run_frames(5);  // rotated, and the first pairs written
   engine.routines().stop(id);
   freshroot();
   EXPECT_TRUE(load().entered);
-  EXPECT_EQ(root->ints["year"], 12);
+  EXPECT_EQ(root->ints["zeta"], -5);
 }
 
 TEST_F(LoadGame, ADamagedPairAsksForTheBackupsWhichLoadTheSaveBefore) {
   save();
-  root->ints["year"] = 40;
+  root->ints["zeta"] = 40;
   save();
   writefile(live("persons_value"), "{\"re\":[\"{\"]}");
   freshroot();
@@ -168,7 +167,7 @@ TEST_F(LoadGame, ADamagedPairAsksForTheBackupsWhichLoadTheSaveBefore) {
 
   answerdialog();  // "loadbackup" by name
   EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->ints["year"], 12);
+  EXPECT_EQ(root->ints["zeta"], -5);
   EXPECT_EQ(root->persons.size(), 8u);
 }
 
@@ -182,10 +181,10 @@ TEST_F(LoadGame, ADamagedPairRightAfterTheFirstSaveLeadsToANewGame) {
   answerdialog();  // no backups: nothing is restored and no live file is deleted
   for (std::string_view base : savefiles) EXPECT_TRUE(std::filesystem::exists(live(base)));
   EXPECT_EQ(dialog(), dns::af["nosavedate"]);
-  answerdialog();  // "startgame9"
+  answerdialog();  // "startgame9": the founding screen of a first game
   EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Start9"), log.lines.end());
-  EXPECT_EQ(root->sf["gongde"], 3);
-  EXPECT_TRUE(root->persons.empty());
+  EXPECT_TRUE(at("Canvas/startgame").active_self());
+  EXPECT_EQ(dialog(), "");
 }
 
 TEST_F(LoadGame, TheFirstRunOffersANewGame) {
@@ -194,7 +193,9 @@ TEST_F(LoadGame, TheFirstRunOffersANewGame) {
   EXPECT_FALSE(road.broke);
   EXPECT_FALSE(road.entered);
   EXPECT_EQ(dialog(), dns::af["nosavedate1"]);
-  EXPECT_TRUE(!std::filesystem::exists(dir) || std::filesystem::is_empty(dir));
+  for (std::string_view base : savefiles) EXPECT_FALSE(std::filesystem::exists(live(base)));
+  answerdialog();
+  EXPECT_TRUE(at("Canvas/startgame").active_self());
 }
 
 // A record text inside a pair whose lists read well.
@@ -209,9 +210,9 @@ void PrintTo(const badrecord& c, std::ostream* os) {
   *os << c.name;
 }
 
-class BrokenRecord : public LoadGame, public testing::WithParamInterface<badrecord> {};
+class LoadBrokenRecord : public LoadGame, public testing::WithParamInterface<badrecord> {};
 
-TEST_P(BrokenRecord, FailsItsPairLikeAnyDamage) {
+TEST_P(LoadBrokenRecord, FailsItsPairLikeAnyDamage) {
   save();
   const badrecord& c = GetParam();
   ordered_json values = ordered_json::parse(readfile(live(valuefile(c.pair))));
@@ -231,19 +232,26 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, BrokenRecord,
+    Load, LoadBrokenRecord,
     testing::Values(
         badrecord{"PersonNotJson", "persons", 2, [](std::string) { return "{\"id\":"; }},
-        badrecord{"PersonChronicleNotAList", "persons", 3,
-                  [](std::string t) { return replaced(t, "\"_history\":[\"", "\"_history\":[\"x"); }},
+        badrecord{
+            "PersonChronicleNotAList", "persons", 3,
+            [](std::string t) { return replaced(t, "\"_history\":[\"", "\"_history\":[\"x"); }},
         badrecord{"PersonFaceShort", "persons", 1,
-                  [](std::string t) { return replaced(t, "\"facevalue\":[", "\"facevalue\":[],\"x\":["); }},
+                  [](std::string t) {
+                    return replaced(t, "\"facevalue\":[", "\"facevalue\":[],\"x\":[");
+                  }},
         badrecord{"PersonFaceKeyTwice", "persons", 0,
-                  [](std::string t) { return replaced(t, "\"facekey\":[\"type\"", "\"facekey\":[\"body\""); }},
+                  [](std::string t) {
+                    return replaced(t, "\"facekey\":[\"type\"", "\"facekey\":[\"body\"");
+                  }},
         badrecord{"PersonElementsTooFew", "persons", 4,
                   [](std::string t) { return replaced(t, "\"lgs\":[true,", "\"lgs\":["); }},
         badrecord{"ArtifactSpiritFaceShort", "equips1", 1,
-                  [](std::string t) { return replaced(t, "\"facevalue\":[", "\"facevalue\":[],\"y\":["); }},
+                  [](std::string t) {
+                    return replaced(t, "\"facevalue\":[", "\"facevalue\":[],\"y\":[");
+                  }},
         badrecord{"ArtifactEffectTooLong", "equips0", 0,
                   [](std::string t) { return replaced(t, "\"effect\":[", "\"effect\":[1,"); }},
         badrecord{"ManualNotAnObject", "books", 1, [](std::string) { return "[1,2]"; }},

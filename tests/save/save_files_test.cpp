@@ -49,33 +49,31 @@ struct vector_case {
   const char* cipher;
 };
 
-class OpensslVectors : public testing::TestWithParam<vector_case> {};
+class SaveCipherVectors : public testing::TestWithParam<vector_case> {};
 
-TEST_P(OpensslVectors, EncipherAndDecipherLikeOpenssl) {
+TEST_P(SaveCipherVectors, EncipherAndDecipherLikeOpenssl) {
   const vector_case& c = GetParam();
   EXPECT_EQ(dns::EncryptDES(c.plain, c.keytext), c.cipher);
   EXPECT_EQ(dns::DecryptDES(c.cipher, c.keytext), c.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cipher, OpensslVectors,
-    testing::Values(
-        // key 3132333435363738: characters 2..9 of the key text
-        vector_case{"ab12345678cd", R"({"re":["year","job1"]})",
-                    "0un825Lv//E7JmhdPIAp5VGvBLM44rmP"},
-        // key 3f32333435363738: a character outside ASCII turns into "?"
-        vector_case{"xx\u00e92345678yy", "{\"re\":[\"\u9752\u4e91\u5b97\"]}",
-                    "KdT8Dl7GtdheSzdj9w5b/ohMrWC4AP9w"},
-        // key 3165396130622d37: a device identifier as the platform makes them
-        vector_case{"5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17", R"({"re":[3,-1]})",
-                    "+lcuEmv360Z0DBf3u9Ilig=="}));
+INSTANTIATE_TEST_SUITE_P(Save, SaveCipherVectors,
+                         testing::Values(
+                             // key 3132333435363738: characters 2..9 of the key text
+                             vector_case{"ab12345678cd", R"({"re":["year","job1"]})",
+                                         "0un825Lv//E7JmhdPIAp5VGvBLM44rmP"},
+                             // key 3f32333435363738: a character outside ASCII turns into "?"
+                             vector_case{"xx\u00e92345678yy", "{\"re\":[\"\u9752\u4e91\u5b97\"]}",
+                                         "KdT8Dl7GtdheSzdj9w5b/ohMrWC4AP9w"},
+                             // key 3165396130622d37: a device identifier as the platform makes them
+                             vector_case{"5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17", R"({"re":[3,-1]})",
+                                         "+lcuEmv360Z0DBf3u9Ilig=="}));
 
-TEST(Cipher, KeyTextOfTenCharactersUsesItsLastEight) {
-  EXPECT_EQ(dns::EncryptDES(R"({"re":["year","job1"]})", kKey),
-            "0un825Lv//E7JmhdPIAp5VGvBLM44rmP");
+TEST(SaveCipher, KeyTextOfTenCharactersUsesItsLastEight) {
+  EXPECT_EQ(dns::EncryptDES(R"({"re":["year","job1"]})", kKey), "0un825Lv//E7JmhdPIAp5VGvBLM44rmP");
 }
 
-TEST(Cipher, KeyTextOfNineCharactersFailsBothWays) {
+TEST(SaveCipher, KeyTextOfNineCharactersFailsBothWays) {
   const std::string cipher = dns::EncryptDES("{}", "ab12345678");
   ASSERT_FALSE(cipher.empty());
   EXPECT_EQ(dns::EncryptDES("{}", "ab1234567"), "");
@@ -83,13 +81,13 @@ TEST(Cipher, KeyTextOfNineCharactersFailsBothWays) {
   EXPECT_EQ(dns::EncryptDES("{}", ""), "");
 }
 
-TEST(Cipher, OnlyCharactersTwoToNineMatter) {
+TEST(SaveCipher, OnlyCharactersTwoToNineMatter) {
   const std::string cipher = dns::EncryptDES(R"({"re":[1]})", "ab12345678cd");
   EXPECT_EQ(dns::DecryptDES(cipher, "ZZ12345678-something-else"), R"({"re":[1]})");
   EXPECT_NE(dns::DecryptDES(cipher, "ab12345679cd"), R"({"re":[1]})");
 }
 
-TEST(Cipher, CipherTextIsWholeBlocksAndNeverEmpty) {
+TEST(SaveCipher, CipherTextIsWholeBlocksAndNeverEmpty) {
   for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 100u}) {
     const std::string cipher = dns::EncryptDES(std::string(n, 'x'), "ab12345678");
     auto bytes = sc::base64_decode(cipher);
@@ -100,19 +98,19 @@ TEST(Cipher, CipherTextIsWholeBlocksAndNeverEmpty) {
   EXPECT_EQ(dns::EncryptDES("", "ab12345678").size(), 12u);
 }
 
-TEST(Cipher, WhatIsNotCipherTextDeciphersToNothing) {
+TEST(SaveCipher, WhatIsNotCipherTextDeciphersToNothing) {
   for (const char* text : {"", R"({"re":[1,2]})", "AAAA", "!!!!", "AAAAAAAAAAA="})
     EXPECT_EQ(dns::DecryptDES(text, "ab12345678"), "") << text;
 }
 
-TEST(Cipher, RoundTripOfAnyText) {
+TEST(SaveCipher, RoundTripOfAnyText) {
   for (std::string text : {std::string("{\"re\":[\"\u9752\u4e91\u5b97\",\"\\n\"]}"),
                            std::string(1000, '\0'), std::string("\xf0\x9f\x90\x89 dragon")})
     EXPECT_EQ(dns::DecryptDES(dns::EncryptDES(text, kKey), kKey), text);
 }
 
 // The value list of a record cache, made a slice at a time, is the cache's own text.
-TEST(CacheTexts, SlicedOrWholeTheyAreTheCachesOwnTexts) {
+TEST(SaveCacheTexts, SlicedOrWholeTheyAreTheCachesOwnTexts) {
   savestring cache;
   cache.re.set(4, R"({"id":4,"namel":"\u6797","q":"\"\\"})");
   cache.re.set(1, "\u9752\u4e91 \"\\\n\t\x01");
@@ -128,7 +126,7 @@ TEST(CacheTexts, SlicedOrWholeTheyAreTheCachesOwnTexts) {
   }
 }
 
-TEST(CacheTexts, TakeTheCacheAsItWasWhenMade) {
+TEST(SaveCacheTexts, TakeTheCacheAsItWasWhenMade) {
   savestring cache;
   cache.re.set(0, "a");
   cachetexts texts(cache);
@@ -143,7 +141,7 @@ TEST(CacheTexts, TakeTheCacheAsItWasWhenMade) {
   EXPECT_EQ(none.values(), R"({"re":[]})");
 }
 
-TEST(CacheTexts, ATextThatIsNotUtf8GivesNoValues) {
+TEST(SaveCacheTexts, ATextThatIsNotUtf8GivesNoValues) {
   savestring cache;
   cache.re.set(0, "ok");
   cache.re.set(1, "\xff\xfe");
@@ -161,9 +159,9 @@ struct uuid_case {
   bool kept;
 };
 
-class DeviceUuid : public testing::TestWithParam<uuid_case> {};
+class SaveDeviceUuid : public testing::TestWithParam<uuid_case> {};
 
-TEST_P(DeviceUuid, AlwaysAKeyTextOfTenAsciiCharacters) {
+TEST_P(SaveDeviceUuid, AlwaysAKeyTextOfTenAsciiCharacters) {
   const uuid_case& c = GetParam();
   const std::string uuid = device_uuid(c.platform_id);
   EXPECT_TRUE(iskeytext(uuid)) << uuid;
@@ -172,14 +170,14 @@ TEST_P(DeviceUuid, AlwaysAKeyTextOfTenAsciiCharacters) {
   EXPECT_FALSE(dns::EncryptDES("{}", uuid).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guard, DeviceUuid,
-    testing::Values(uuid_case{"5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17", true},
-                    uuid_case{"0123456789", true}, uuid_case{"012345678", false},
-                    uuid_case{"", false}, uuid_case{"\u8bbe\u5907\u6807\u8bc6\u7b26abcdefgh", false},
-                    uuid_case{"abcdefghi\xff", false}));
+INSTANTIATE_TEST_SUITE_P(Save, SaveDeviceUuid,
+                         testing::Values(uuid_case{"5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17", true},
+                                         uuid_case{"0123456789", true},
+                                         uuid_case{"012345678", false}, uuid_case{"", false},
+                                         uuid_case{"\u8bbe\u5907\u6807\u8bc6\u7b26abcdefgh", false},
+                                         uuid_case{"abcdefghi\xff", false}));
 
-TEST(DeviceUuid, ThePlatformsIdentifierIsAKeyText) {
+TEST(SaveDeviceUuid, ThePlatformsIdentifierIsAKeyText) {
   EXPECT_TRUE(iskeytext(sc::make_device_id()));
 }
 

@@ -22,7 +22,9 @@ class Damage {
  public:
   explicit Damage(std::uint32_t seed) : rng_(seed) {}
 
-  std::size_t below(std::size_t n) { return n ? std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_) : 0; }
+  std::size_t below(std::size_t n) {
+    return n ? std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_) : 0;
+  }
 
   void operator()(std::string& text) {
     switch (below(5)) {
@@ -58,9 +60,9 @@ class Damage {
 
  private:
   void swapnumber(std::string& text) {
-    static const char* const edges[] = {"-1",         "-2",         "9",  "10",  "25", "99",
-                                        "2147483647", "2147483648", "-2147483649", "1e40",
-                                        "0.5",        "\"0\"",      "null"};
+    static const char* const edges[] = {"-1",  "-2",         "9",          "10",          "25",
+                                        "99",  "2147483647", "2147483648", "-2147483649", "1e40",
+                                        "0.5", "\"0\"",      "null"};
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size(); ++i)
       if (std::isdigit(static_cast<unsigned char>(text[i])) &&

@@ -45,10 +45,9 @@ TEST_F(SaveGame, OnePairAFrameUnderTheBarForSixteenFrames) {
 
   const float full = at("Canvas1").resolved_size().x;
   ASSERT_GT(full, 0);
-  const std::vector<std::string_view> order = {"ints",    "floats",  "floats0", "flags",
-                                               "helps",   "sf",      "books",   "legacys",
-                                               "persons", "equips0", "equips1", "equips2",
-                                               "equips3", "equips4"};
+  const std::vector<std::string_view> order = {
+      "ints",    "floats",  "floats0", "flags",   "helps",   "sf",      "books",
+      "legacys", "persons", "equips0", "equips1", "equips2", "equips3", "equips4"};
   for (std::size_t frame = 1; frame <= 14; ++frame) {
     engine.run_frames(1);
     ASSERT_TRUE(root->onsave) << frame;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "game_scene.h"
+#include "core/root.h"
 #include "platform/button.h"
+#include "platform/log.h"
 #include "platform/particle_effect.h"
 #include "platform/text.h"
 
@@ -195,3 +197,18 @@ TEST_F(Dialogs, PopupsStartHiddenAndKeepThePageFromTaps) {
 }
 
 }  // namespace
+
+// A controller whose scene lacks the popup layer (tests that run the tick alone, a damaged
+// scene) reports the missing popup and carries on instead of crashing.
+TEST(DialogsWithoutScene, OpeningsWithoutAPopupLayerDoNothing) {
+  Root root;
+  std::vector<std::string> lines;
+  sc::set_debug_log_sink([&](std::string_view line) { lines.emplace_back(line); });
+  root.showtip("tip");
+  root.showask("?", "quitgame", {}, "", {});
+  root.showenter("!", "quitgame", {});
+  root.showfly();
+  sc::set_debug_log_sink(nullptr);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("helps"), std::string::npos);
+}

@@ -1,0 +1,51 @@
+#include "screens/panel_kit.h"
+
+#include "core/root.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace {
+
+// The scene tests check every path the panels use; a miss is a fault of the scene files,
+// told on the debug output and otherwise passed over.
+template <class C>
+C* component(sc::Node& from, std::string_view path) {
+  sc::Node* n = from.find(path);
+  C* c = n ? n->get<C>() : nullptr;
+  if (!c) sc::debug_log("no control at " + from.path() + "/" + std::string(path));
+  return c;
+}
+
+}  // namespace
+
+void settext(sc::Node& from, std::string_view path, const std::string& text) {
+  if (auto* label = component<sc::Text>(from, path)) label->set_text(text);
+}
+
+void onclick(Root& root, sc::Node& from, std::string_view path, std::function<void()> handler,
+             bool sound) {
+  auto* button = component<sc::Button>(from, path);
+  if (!button) return;
+  button->on_click.remove_all();
+  button->on_click.add([&root, sound, handler = std::move(handler)] {
+    if (sound) root.playsebt();
+    handler();
+  });
+}
+
+void playlook(sc::Node& n, std::string_view state) {
+  if (auto* animator = n.get<sc::Animator>()) animator->play(state);
+  for (const auto& child : n.children()) playlook(*child, state);
+}
+
+std::string richsafe(std::string_view typed) {
+  std::string out;
+  out.reserve(typed.size());
+  for (char c : typed) {
+    out += c;
+    if (c == '<') out += "<color=#00000000></color>";
+  }
+  return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The small things the frame, the settings tab, the founding screen and the opening fight
+// share when they wire their controls: labels by path, click handlers that replace the
+// earlier ones and play the click first, looks played by state name, and typed text made
+// safe for rich-text labels.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Root;
+namespace sc {
+class Node;
+}
+
+// The label "Text" component of the node at `path` below `from` shows `text`.
+void settext(sc::Node& from, std::string_view path, const std::string& text);
+
+// The button at `path` below `from` loses every earlier click handler and gets `handler`,
+// which first plays the click sound unless `sound` is false.
+void onclick(Root& root, sc::Node& from, std::string_view path, std::function<void()> handler,
+             bool sound = true);
+
+// Plays `state` on the animator of `n` and on every animator below it: a control's look
+// (its fill, its mark, its caption) is made of parts that each know the state.
+void playlook(sc::Node& n, std::string_view state);
+
+// Typed text as it must go into a rich-text label: a "<" shows as itself and can never
+// open or close a colour tag. An empty colour span after each "<" breaks any tag it would
+// start without drawing anything.
+std::string richsafe(std::string_view typed);

@@ -1,0 +1,421 @@
+// Guests' visits: the choice of the next kind and its wait, the countdown, and what each kind
+// does with its records, money, artifacts and rescheduling.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "members/guest_visits.h"
+#include "romance/romance_support.h"
+
+namespace {
+
+constexpr int kEvil = 7;
+
+class GuestVisits : public Romance {
+ protected:
+  // The visit of `kind` falls due now.
+  void visitnow(person& g, int kind) {
+    g.set_eventtime(1);
+    g.eventnum = kind;
+    listactive();
+    life::guestday(g);
+  }
+  static bool rescheduled(const person& g) { return g.eventtime() >= 360 && g.eventtime() <= 7199; }
+};
+
+struct band {
+  float lo, hi;
+  int kind;
+};
+const std::vector<band> kEvilBands = {{0, 0.1f, 61},     {0.1f, 0.2f, 62},  {0.2f, 0.4f, 56},
+                                      {0.4f, 0.6f, 57},  {0.6f, 0.7f, 55},  {0.7f, 0.75f, 63},
+                                      {0.75f, 0.8f, 65}, {0.8f, 0.85f, 67}, {0.85f, 1, 0}};
+const std::vector<band> kOutsideBands = {{0, 0.1f, 54},     {0.1f, 0.2f, 55},  {0.2f, 0.4f, 56},
+                                         {0.4f, 0.6f, 57},  {0.6f, 0.65f, 58}, {0.65f, 0.7f, 34},
+                                         {0.7f, 0.75f, 59}, {0.75f, 0.8f, 60}, {0.8f, 0.85f, 66},
+                                         {0.85f, 0.9f, 65}, {0.9f, 1, 0}};
+
+TEST_F(GuestVisits, TheFirstDrawChoosesTheKindByOrigin) {
+  for (int fami : {4, 5, 6, kEvil}) {
+    for (bool enemy : {true, false}) {
+      for (const band& b : fami == kEvil ? kEvilBands : kOutsideBands) {
+        for (bool top : {false, true}) {
+          person& g = visitor(2, fami);
+          if (enemy) g.enemy.push_back(add().id);
+          float lo = top ? b.hi - 0.004f : b.lo, hi = top ? b.hi : b.lo + 0.004f;
+          seedwhere([lo, hi](sc::Random& r) { return within(r.value(), lo, hi); });
+          root->guestevent(g);
+          int kind = !enemy && (b.kind == 56 || b.kind == 57) ? 0 : b.kind;
+          EXPECT_EQ(g.eventnum, kind) << "origin " << fami << " at " << lo;
+          EXPECT_TRUE(rescheduled(g)) << "a wait is drawn for every kind";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GuestVisits, TheShareOfNoFurtherVisit) {
+  struct Case {
+    int fami;
+    bool enemy;
+    double share;
+  };
+  for (Case c : {Case{kEvil, true, 0.15}, Case{4, true, 0.1}, Case{kEvil, false, 0.55},
+                 Case{6, false, 0.5}}) {
+    person& g = visitor(2, c.fami);
+    if (c.enemy) g.enemy.push_back(add().id);
+    int none = 0, n = 20000;
+    for (int i = 0; i < n; ++i) {
+      root->guestevent(g);
+      none += g.eventnum == 0;
+    }
+    EXPECT_NEAR(static_cast<double>(none) / n, c.share, 0.01) << c.fami << " " << c.enemy;
+  }
+}
+
+TEST_F(GuestVisits, TheWaitIs360To7199Ticks) {
+  person& g = visitor(2, 4);
+  int lo = 1 << 30, hi = 0;
+  for (int i = 0; i < 5000; ++i) {
+    root->guestevent(g);
+    lo = std::min(lo, g.eventtime());
+    hi = std::max(hi, g.eventtime());
+  }
+  EXPECT_GE(lo, 360);
+  EXPECT_LT(lo, 380);
+  EXPECT_LE(hi, 7199);
+  EXPECT_GT(hi, 7180);
+}
+
+TEST_F(GuestVisits, TheVisitComesInTheTickTheCountdownReachesZero) {
+  person& g = visitor(0, 5);
+  g.set_eventtime(2);
+  g.eventnum = 60;
+  listactive();
+  g.addday();
+  EXPECT_EQ(g.eventtime(), 1);
+  EXPECT_EQ(g.fami(), 5);
+  g.addday();
+  EXPECT_EQ(g.fami(), kEvil);
+  EXPECT_TRUE(g.hastag(15));
+  EXPECT_TRUE(sectwrote({60, 5, g.id}));
+  EXPECT_TRUE(rescheduled(g));
+
+  person& idle = visitor(0, 5);
+  idle.eventnum = 0;
+  idle.set_eventtime(1);
+  idle.addday();
+  EXPECT_EQ(idle.eventtime(), 1) << "no kind, no countdown";
+}
+
+TEST_F(GuestVisits, TurningEvilGivesUpThePost) {
+  person& g = visitor(1, 4);
+  g.set_job(31);
+  root->ints["work3tar1boss"] = g.id;
+  visitnow(g, 60);
+  EXPECT_EQ(g.job(), 0);
+  EXPECT_EQ(root->ints["work3tar1boss"], -1);
+  EXPECT_TRUE(sectwrote({74, 31}));
+}
+
+TEST_F(GuestVisits, AnUnansweredLoveCostsMoneyNeverBelowZero) {
+  struct Case {
+    const char* what;
+    int realm;
+    double money;
+    int lo, hi, flag;  // the recorded amount's bounds
+  };
+  for (const Case& c : {
+           Case{"realm 0 claims nothing but is recorded", 0, 1000, 0, 0, 0},
+           Case{"realm 3", 3, 1e6, 80000, 120000, 0},
+           Case{"more than the sect has", 3, 100, 80000, 120000, 0},
+           Case{"too much for a record", 8, 1e12, 800000, 1200000, 1},
+       }) {
+    SCOPED_TRACE(c.what);
+    root->floats["money"] = c.money;
+    person& g = visitor(c.realm, 4);
+    person& x = add(c.realm, 0, life::kFemale);
+    g.setfriends(x.id);
+    visitnow(g, 59);
+    ASSERT_FALSE(own(x).empty());
+    std::vector<int> r = own(x).back();
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{59, 4, g.id, x.id}));
+    EXPECT_GE(r[4], c.lo);
+    EXPECT_LE(r[4], c.hi);
+    EXPECT_EQ(r[5], c.flag);
+    EXPECT_TRUE(sectwrote(std::vector<int>(r.begin(), r.end())));
+    // A flagged amount is the sum cut to ten thousands.
+    double sum = c.flag ? r[4] * 10000.0 : r[4];
+    double left = root->floats["money"];
+    if (c.money >= sum)
+      EXPECT_NEAR(left, c.money - sum, c.flag ? 10000 : 0);
+    else
+      EXPECT_EQ(left, 0);
+    EXPECT_TRUE(rescheduled(g));
+  }
+}
+
+TEST_F(GuestVisits, OnlySomeGuestsClaimMoney) {
+  struct Case {
+    const char* what;
+    int fami, trait;
+    bool lovesback;
+  };
+  for (const Case& c : {Case{"origin 5", 5, -1, false}, Case{"trait 13", 6, 13, false},
+                        Case{"trait 10", 4, 10, false}, Case{"loved back", 6, -1, true}}) {
+    root->floats["money"] = 1e6;
+    person& g = visitor(3, c.fami);
+    if (c.trait != -1) g.addtag(c.trait);
+    person& x = add(3, 0, life::kFemale);
+    g.setfriends(x.id);
+    if (c.lovesback) x.setfriends(g.id);
+    visitnow(g, 59);
+    EXPECT_EQ(root->floats["money"], 1e6) << c.what;
+    EXPECT_FALSE(ownhas(x, 59)) << c.what;
+    EXPECT_TRUE(rescheduled(g)) << c.what;
+  }
+}
+
+TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
+  root->floats["money"] = 5;
+  person& father = add(3, 0);
+  person& g = visitor(2, kEvil);
+  g.setfather(father.id);
+  person& s = add(2, 0);
+  g.setenemy(s.id);
+  visitnow(g, 61);
+  EXPECT_FALSE(g.live());
+  EXPECT_EQ(g.eventtime(), 0) << "never rescheduled";
+  ASSERT_FALSE(own(s).empty());
+  std::vector<int> r = own(s).back();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0], 61);
+  EXPECT_EQ(r[1], g.id);
+  EXPECT_GE(r[2], 8000);
+  EXPECT_LE(r[2], 12000);
+  EXPECT_EQ(r[3], 0);
+  EXPECT_TRUE(sectwrote({61, s.id, g.id, r[2], 0}));
+  EXPECT_DOUBLE_EQ(root->floats["money"], 5.0 + r[2]);
+  EXPECT_FALSE(grieved(father)) << "no death handling for the slain";
+
+  // A bounty beyond a record's integer, added without limit.
+  root->floats["money"] = 3e9;
+  person& big = visitor(8, kEvil);
+  person& hero = add(8, 0);
+  big.setenemy(hero.id);
+  visitnow(big, 61);
+  r = own(hero).back();
+  EXPECT_EQ(r[3], 1);
+  EXPECT_GE(r[2], 800000);
+  EXPECT_GT(root->floats["money"], 3e9 + 7e9);
+}
+
+TEST_F(GuestVisits, OnlyAPresentSlayerSlays) {
+  person& g = visitor(2, kEvil);
+  person& s = add(3, 0);
+  g.setenemy(s.id);
+  s.set_leave(true);
+  s.set_live(false);
+  visitnow(g, 61);
+  EXPECT_TRUE(g.live());
+  EXPECT_TRUE(rescheduled(g));
+}
+
+TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
+  person& g = visitor(2, 4);
+  person& e = add(1, 0);
+  g.setenemy(e.id);
+  e.set_atk(500);
+  visitnow(g, 56);
+  EXPECT_EQ(e.atk(), 1);
+  EXPECT_EQ(own(e).back(), (std::vector<int>{56, e.id, 4, g.id}));
+  EXPECT_TRUE(sectwrote({56, e.id, 4, g.id}));
+  EXPECT_TRUE(rescheduled(g));
+
+  person& q = visitor(2, 5, life::kFemale);
+  q.setfriends(e.id);
+  e.set_atk(500);
+  // The pick of the enemy, then the admirer's roll of 0.2.
+  seedwhere([](sc::Random& r) {
+    r.range(0.0f, 0.99f);
+    return r.value() < 0.2f;
+  });
+  visitnow(g, 56);
+  EXPECT_EQ(e.atk(), 500);
+  EXPECT_EQ(own(e).back(), (std::vector<int>{137, e.id, 4, g.id, q.id}));
+}
+
+TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
+  for (auto [realm, code] : {std::pair{1, 73}, std::pair{3, 57}, std::pair{4, 57}}) {
+    person& g = visitor(realm, 6);
+    person& e = add(1, 0);
+    equip& a = wear(e, 2, 3);
+    g.enemy.push_back(e.id);
+    visitnow(g, 57);
+    EXPECT_EQ(a.mar, code == 57) << realm;
+    EXPECT_EQ(e.equip[2], code == 57 ? -1 : a.id);
+    EXPECT_EQ(own(e).back(), (std::vector<int>{code, e.id, 6, g.id, 2, a.id}));
+    EXPECT_TRUE(holds(g.enemy, e.id) && holds(e.enemy, g.id)) << "enmity either way";
+  }
+  person& g = visitor(3, 6);
+  person& e = add(1, 0);
+  g.setenemy(e.id);
+  visitnow(g, 57);
+  EXPECT_TRUE(e.history.empty()) << "nothing worn";
+  EXPECT_TRUE(rescheduled(g));
+}
+
+TEST_F(GuestVisits, CourtshipWaitsForThePlayerAndIsNotRescheduled) {
+  person& g = visitor(2, 5, life::kFemale);
+  person& x = add(2, 0);
+  g.setfriends(x.id);
+  x.setfriends(g.id);
+  visitnow(g, 34);
+  EXPECT_TRUE(g.onevent && x.onevent);
+  EXPECT_EQ(root->events.back(), entry("event34", {x.id, g.id}));
+  EXPECT_EQ(g.eventtime(), 0);
+  EXPECT_EQ(g.eventnum, 34);
+
+  person& low = visitor(1, 5, life::kFemale);
+  low.setfriends(x.id);
+  visitnow(low, 34);
+  EXPECT_EQ(low.eventtime(), 0) << "realm 1 courts nobody, and never again";
+
+  person& h = visitor(2, 5, life::kFemale);
+  person& y = add(2, 0);
+  h.setfriends(y.id);  // not loved back
+  visitnow(h, 34);
+  EXPECT_FALSE(h.onevent);
+  EXPECT_TRUE(rescheduled(h));
+}
+
+TEST_F(GuestVisits, CourtshipOfASiblingIsCalledOffForGood) {
+  for (bool cancels : {true, false}) {
+    person& father = add(4, 0);
+    person& g = visitor(2, 5, life::kFemale);
+    person& x = add(2, 0);
+    g.setfather(father.id);
+    x.setfather(father.id);
+    g.setfriends(x.id);
+    x.setfriends(g.id);
+    seedwhere([cancels](sc::Random& r) { return (r.value() < 0.8f) == cancels; });
+    visitnow(g, 34);
+    EXPECT_EQ(g.onevent, !cancels);
+    EXPECT_EQ(g.eventtime(), 0);
+  }
+}
+
+TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
+  struct Case {
+    const char* what;
+    int def;
+    int job;
+    bool held, carried;
+  };
+  for (const Case& c : {Case{"the defence holds", 1000000, 0, true, false},
+                        Case{"the defence fails", 0, 0, false, true},
+                        Case{"the leader is never taken", 0, 1, true, false},
+                        Case{"the fallen are not carried off", 0, -1, false, false}}) {
+    SCOPED_TRACE(c.what);
+    root->ints["def"] = c.def;
+    root->ints["atk"] = 0;
+    person& master = add(4, 0);
+    person& g = visitor(2, kEvil);
+    g.set_atk(100);
+    person& x = add(1, 0, life::kFemale);
+    x.setmaster(master.id);
+    x.set_job(c.job);
+    x.set_atk(10);
+    g.setfriends(x.id);
+    std::size_t records = root->sectrecords.size();
+    visitnow(g, 63);
+    EXPECT_EQ(x.leave(), c.carried);
+    EXPECT_EQ(ownhas(x, 63), c.held && c.job != 1);
+    EXPECT_EQ(ownhas(x, 64), c.carried);
+    if (c.carried) {
+      EXPECT_FALSE(x.live());
+      EXPECT_EQ(x.partner0(), g.id);
+      EXPECT_TRUE(ownhas(master, 68));
+    }
+    if (c.job == -1) {
+      EXPECT_FALSE(x.live());
+      EXPECT_TRUE(ownhas(x, 2)) << "killed in the defence";
+    }
+    if (c.job == 1) {
+      EXPECT_EQ(root->sectrecords.size(), records) << "no attack at all";
+    }
+    if (c.held && c.job == 0) {
+      EXPECT_TRUE(sectwrote({63, g.id, x.id}));
+    }
+    EXPECT_TRUE(rescheduled(g));
+  }
+}
+
+TEST_F(GuestVisits, ALoveLuredAway) {
+  person& g = visitor(3, kEvil);
+  person& x = add(2, 0, life::kFemale);
+  g.setfriends(x.id);
+  visitnow(g, 67);
+  EXPECT_TRUE(x.leave());
+  EXPECT_FALSE(x.live());
+  EXPECT_EQ(x.partner0(), g.id);
+  EXPECT_EQ(own(x).back(), std::vector<int>{67});
+  EXPECT_TRUE(sectwrote({67, x.id}));
+
+  person& h = visitor(2, kEvil);
+  person& y = add(2, 0, life::kFemale);
+  h.setfriends(y.id);
+  visitnow(h, 67);
+  EXPECT_TRUE(y.live()) << "not below the guest's realm";
+}
+
+TEST_F(GuestVisits, EnmityGiftsAndFriendship) {
+  // The scan's first roll passes.
+  auto allpass = [](sc::Random& r) { return r.value() < 0.1f; };
+  person& x = add(2, 0, life::kFemale);
+  person& g = visitor(2, 4);
+  seedwhere(allpass);
+  visitnow(g, 54);
+  EXPECT_TRUE(holds(g.enemy, x.id));
+  EXPECT_EQ(own(x).back(), (std::vector<int>{54, 4, g.id}));
+  EXPECT_TRUE(sectwrote({54, x.id, 4, g.id}));
+
+  person& evil = visitor(2, kEvil);
+  seedwhere(allpass);
+  visitnow(evil, 62);
+  EXPECT_EQ(own(x).back(), (std::vector<int>{62, evil.id}));
+
+  person& giver = visitor(2, 6);
+  giver.setfriends(x.id);
+  visitnow(giver, 55);
+  std::vector<int> r = own(x).back();
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{55, 6, giver.id, x.id}));
+  EXPECT_EQ(root->equips[r[4]].at(r[5])->owner(), x.id);
+
+  person& friendly = visitor(2, 5);
+  x.blankfriends();
+  seedwhere(allpass);
+  visitnow(friendly, 65);
+  EXPECT_EQ(own(x).back(), (std::vector<int>{65, 5, friendly.id}));
+  EXPECT_TRUE(holds(x.friends, friendly.id)) << "she loved nobody";
+
+  person& eye = visitor(1, 6);
+  seedwhere(allpass);
+  visitnow(eye, 66);
+  EXPECT_EQ(own(x).back(), (std::vector<int>{66, 6, eye.id}));
+  EXPECT_TRUE(holds(eye.friends, x.id));
+
+  person& admirer = add(2, 0, life::kFemale);
+  person& cold = visitor(2, 4);
+  admirer.setfriends(cold.id);
+  visitnow(cold, 58);
+  EXPECT_EQ(admirer.feel(), -5);
+  EXPECT_EQ(own(admirer).back(), (std::vector<int>{58, admirer.id, 4, cold.id}));
+  for (person* v : {&g, &evil, &giver, &friendly, &eye, &cold}) EXPECT_TRUE(rescheduled(*v));
+}
+
+}  // namespace

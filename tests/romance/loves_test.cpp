@@ -1,0 +1,425 @@
+// Admirers and loves: gifts, meetings, unanswered and forbidden loves, proposals and
+// matchmaking waiting for the player, elopement, breakup, rivals and tokens.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "romance/romance_support.h"
+
+namespace {
+
+using Loves = Romance;
+
+TEST_F(Loves, AGiftFromAnAwayAdmirerFailsEvenWhenAnotherCouldGive) {
+  person& p = add(1, 0, life::kFemale);
+  person& away = add(1, 0);
+  person& giver = add(1, 0);
+  away.setfriends(p.id);
+  giver.setfriends(p.id);
+  away.set_leave(true);
+  away.set_live(false);
+  equip& a = artifact(2, 1, giver.id);
+  // The pick below 3 falls on the first admirer.
+  seedwhere([](sc::Random& r) { return r.range(0.0f, 2.99f) < 1.0f; });
+  EXPECT_FALSE(life::admirergift(p));
+  EXPECT_EQ(a.owner(), giver.id);
+  EXPECT_TRUE(p.history.empty());
+
+  seedwhere([](sc::Random& r) { return within(r.range(0.0f, 2.99f), 1, 2); });
+  ASSERT_TRUE(life::admirergift(p));
+  EXPECT_EQ(a.owner(), p.id);
+  EXPECT_EQ(p.equip[2], a.id) << "worn in its empty slot";
+  std::vector<int> record = {55, -1, p.id, giver.id, 2, a.id};
+  EXPECT_TRUE(sectwrote(record));
+  EXPECT_EQ(own(p).back(), record);
+  EXPECT_EQ(own(giver).back(), record);
+}
+
+TEST_F(Loves, AGuestAdmirerBringsANewArtifactNearItsRealm) {
+  person& p = add(1, 0, life::kFemale);
+  person& g = visitor(3, 5);
+  g.setfriends(p.id);
+  seedwhere([](sc::Random& r) { return r.range(0.0f, 1.99f) < 1.0f; });
+  ASSERT_TRUE(life::admirergift(p));
+  std::vector<int> r = own(p).back();
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{55, 5, p.id, g.id}));
+  equip& a = *root->equips[r[4]].at(r[5]);
+  EXPECT_EQ(a.owner(), p.id);
+  EXPECT_GE(a.level, 2);
+  EXPECT_LE(a.level, 4);
+  EXPECT_TRUE(g.history.empty()) << "a guest keeps no chronicle";
+}
+
+TEST_F(Loves, WithNoAdmirerAVisitorGivesOnlyToThoseWhoGoOut) {
+  // The pick lands past the (empty) list of admirers and the scan is passed over.
+  auto nomember = [](sc::Random& r) {
+    r.range(0.0f, 0.99f);
+    return r.value() >= 0.7f;
+  };
+  person& worker = add(2, 0);
+  worker.set_job(3);
+  std::size_t before = root->persons.size();
+  seedwhere(nomember);
+  EXPECT_FALSE(life::admirergift(worker));
+  EXPECT_EQ(root->persons.size(), before);
+
+  person& p = add(2, 0);
+  seedwhere(nomember);
+  ASSERT_TRUE(life::admirergift(p));
+  person& v = newest();
+  EXPECT_TRUE(v.guest());
+  EXPECT_EQ(v.sex(), life::kFemale);
+  EXPECT_TRUE(v.fami() >= 4 && v.fami() <= 7);
+  EXPECT_EQ(v.hastag(15), v.fami() == 7);
+  EXPECT_TRUE(holds(v.friends, p.id));
+  EXPECT_GE(v.eventtime(), 360);
+  EXPECT_LE(v.eventtime(), 7199);
+  std::vector<int> r = own(p).back();
+  EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}),
+            (std::vector<int>{55, v.fami(), p.id, v.id}));
+}
+
+TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
+  person& p = add(1, 0);
+  listactive();
+  // Past the admirers, into the scan, and the member passes its own roll of 0.1.
+  seedwhere([](sc::Random& r) {
+    r.range(0.0f, 0.99f);
+    return r.value() < 0.7f && r.value() < 0.1f;
+  });
+  EXPECT_FALSE(life::newacquaintance(p));
+  EXPECT_TRUE(p.history.empty());
+
+  person& q = add(1, 0, life::kFemale);
+  person& x = add(2, 0, life::kFemale);
+  listactive();
+  // The member fails its roll, the next one passes.
+  seedwhere([](sc::Random& r) {
+    r.range(0.0f, 0.99f);
+    return r.value() < 0.7f && r.value() >= 0.1f && r.value() < 0.1f;
+  });
+  ASSERT_TRUE(life::newacquaintance(p));
+  EXPECT_EQ(p.friends, std::vector<int>{q.id});
+  EXPECT_EQ(own(p).back(), (std::vector<int>{65, -1, q.id}));
+  EXPECT_EQ(own(q).back(), (std::vector<int>{66, -1, p.id}));
+  EXPECT_TRUE(sectwrote({65, p.id, -1, q.id}));
+  EXPECT_TRUE(x.history.empty());
+}
+
+TEST_F(Loves, TheUnansweredLove) {
+  person& p = add(1, 0);
+  person& evil = visitor(1, 7, life::kFemale);
+  person& fond = add(1, 0, life::kFemale);
+  person& g = visitor(1, 5, life::kFemale);
+  struct Case {
+    const char* what;
+    person& love;
+    bool lovesback;
+    bool happens;
+  };
+  for (const Case& c : {Case{"one of the evil path", evil, false, false},
+                        Case{"loved back", fond, true, false}, Case{"a guest", g, false, true}}) {
+    p.friends = {c.love.id};
+    c.love.friends = c.lovesback ? std::vector<int>{p.id} : std::vector<int>{};
+    int feel = p.feel();
+    EXPECT_EQ(life::unansweredlove(p), c.happens) << c.what;
+    EXPECT_EQ(p.feel(), feel - (c.happens ? 5 : 0));
+  }
+  EXPECT_EQ(own(p).back(), (std::vector<int>{58, p.id, 5, g.id}));
+  EXPECT_TRUE(sectwrote({58, p.id, 5, g.id}));
+
+  p.friends = {g.id};
+  p.addtag(14);
+  EXPECT_FALSE(life::unansweredlove(p)) << "the vowed feel no such love";
+}
+
+TEST_F(Loves, LoveForTheMasterOrAnApprentice) {
+  person& master = add(3, 0, life::kFemale);
+  person& p = add(1, 0);
+  p.setmaster(master.id);
+  p.setfriends(master.id);
+  ASSERT_TRUE(life::masterlove(p));
+  EXPECT_EQ(p.feel(), -10);
+  EXPECT_EQ(own(p).back(), (std::vector<int>{120, p.id, master.id}));
+
+  master.setfriends(p.id);
+  ASSERT_TRUE(life::masterlove(p));
+  EXPECT_EQ(master.feel(), -10);
+  EXPECT_EQ(own(p).back(), (std::vector<int>{77, 0, master.id}));
+  EXPECT_EQ(own(master).back(), (std::vector<int>{77, 4, p.id}));
+  EXPECT_TRUE(sectwrote({77, p.id, 0, master.id}));
+
+  person& a = add(0, 0, life::kFemale);
+  a.setmaster(master.id);
+  person& other = add();
+  master.friends = {other.id, a.id};
+  ASSERT_TRUE(life::masterlove(master));
+  EXPECT_EQ(own(master).back(), (std::vector<int>{121, master.id, a.id}));
+
+  master.setpartner(add().id);
+  EXPECT_FALSE(life::masterlove(master));
+}
+
+TEST_F(Loves, LoveForOneOfTheEvilPath) {
+  for (auto [below, feel, code] : {std::tuple{true, -5, 122}, std::tuple{false, 30, 123}}) {
+    person& p = add(1, 0);
+    person& plain = add(1, 0, life::kFemale);
+    person& evil = visitor(1, 7, life::kFemale);
+    p.setfriends(plain.id);
+    p.setfriends(evil.id);
+    seedwhere([below](sc::Random& r) { return (r.value() < 0.9f) == below; });
+    ASSERT_TRUE(life::evillove(p));
+    EXPECT_EQ(p.feel(), feel);
+    EXPECT_EQ(own(p).back(), (std::vector<int>{code, p.id, evil.id}));
+    EXPECT_EQ(holds(p.friends, evil.id), below);
+  }
+}
+
+TEST_F(Loves, AProposalWaitsForThePlayer) {
+  person& p = add(2, 0);
+  person& g = visitor(2, 6, life::kFemale);
+  p.setfriends(g.id);
+  g.setfriends(p.id);
+  ASSERT_TRUE(life::proposal(p));
+  EXPECT_TRUE(p.onevent);
+  EXPECT_TRUE(g.onevent);
+  EXPECT_EQ(root->events.back(),
+            (std::vector<std::string>{"event78", std::to_string(p.id), "6", std::to_string(g.id)}));
+
+  person& q = add(2, 0);
+  person& m = add(2, 0, life::kFemale);
+  q.setfriends(m.id);
+  m.setfriends(q.id);
+  ASSERT_TRUE(life::proposal(q));
+  EXPECT_EQ(root->events.back(), entry("event78", {q.id, -1, m.id}));
+}
+
+TEST_F(Loves, NoProposalWhenItCannotBe) {
+  struct Case {
+    const char* what;
+    int realm;
+    bool vowed, evil, related;
+  };
+  for (const Case& c :
+       {Case{"realm 1", 1, false, false, false}, Case{"vowed", 2, true, false, false},
+        Case{"of the evil path", 2, false, true, false},
+        Case{"her mother", 2, false, false, true}}) {
+    person& p = add(c.realm, 0);
+    person& x = c.evil ? visitor(2, 7, life::kFemale) : add(2, 0, life::kFemale);
+    if (c.vowed) p.addtag(14);
+    if (c.related) p.setmother(x.id);
+    p.setfriends(x.id);
+    x.setfriends(p.id);
+    EXPECT_FALSE(life::proposal(p)) << c.what;
+    EXPECT_FALSE(p.onevent);
+  }
+  EXPECT_TRUE(root->events.empty());
+}
+
+TEST_F(Loves, ASharedFatherCallsOffAProposalFourTimesInFive) {
+  for (bool cancels : {true, false}) {
+    person& father = add(3, 0);
+    person& p = add(2, 0);
+    person& x = add(2, 0, life::kFemale);
+    p.setfather(father.id);
+    x.setfather(father.id);
+    p.setfriends(x.id);
+    x.setfriends(p.id);
+    seedwhere([cancels](sc::Random& r) { return (r.value() < 0.8f) == cancels; });
+    EXPECT_EQ(life::proposal(p), !cancels);
+    EXPECT_EQ(x.onevent, !cancels);
+  }
+}
+
+TEST_F(Loves, MatchmakingTakesTheFirstSuitableMemberWithoutARoll) {
+  person& p = add(2, 0);
+  person& sameSex = add(2, 0);
+  person& lower = add(1, 0, life::kFemale);
+  person& taken = add(2, 0, life::kFemale);
+  taken.setpartner(add().id);
+  person& first = add(2, 0, life::kFemale);
+  person& second = add(2, 0, life::kFemale);
+  listactive();
+  seedwhere([](sc::Random& r) { return r.value() < 0.7f; });
+  ASSERT_TRUE(life::matchmaking(p));
+  EXPECT_EQ(p.friends, std::vector<int>{first.id});
+  EXPECT_EQ(first.friends, std::vector<int>{p.id});
+  EXPECT_TRUE(p.onevent && first.onevent);
+  EXPECT_FALSE(second.onevent || sameSex.onevent || lower.onevent);
+  EXPECT_EQ(root->events.back(), entry("event81", {p.id, first.id}));
+}
+
+TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
+  person& worker = add(2, 0, life::kFemale);
+  worker.set_job(4);
+  listactive();
+  seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
+  EXPECT_FALSE(life::matchmaking(worker));
+  EXPECT_TRUE(root->events.empty());
+
+  person& p = add(2, 0, life::kFemale);
+  listactive();
+  seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
+  ASSERT_TRUE(life::matchmaking(p));
+  person& v = newest();
+  EXPECT_TRUE(v.guest());
+  EXPECT_EQ(v.sex(), life::kMale);
+  EXPECT_TRUE(v.fami() >= 4 && v.fami() <= 6);
+  EXPECT_GE(v.age(), 15);
+  EXPECT_TRUE(v.level_l() >= 1 && v.level_l() <= 3);
+  EXPECT_EQ(v.level_s(), 2);
+  EXPECT_TRUE(v.onevent);
+  EXPECT_EQ(root->events.back(), entry("event34", {p.id, v.id}));
+}
+
+TEST_F(Loves, TheVowedAreNeverMatched) {
+  person& p = add(2, 0);
+  p.addtag(14);
+  add(2, 0, life::kFemale);
+  listactive();
+  EXPECT_FALSE(life::matchmaking(p));
+}
+
+TEST_F(Loves, ElopementWithAMarriedLove) {
+  person& p = add(3, 0);
+  auto [husband, x] = couple(2);
+  p.setfriends(x.id);
+  seedwhere([](sc::Random& r) { return r.value() < 0.01f; });
+  ASSERT_TRUE(life::elopement(p));
+  EXPECT_TRUE(p.guest() && p.leave() && p.live());
+  EXPECT_EQ(p.fami(), 7);
+  EXPECT_TRUE(p.hastag(15));
+  EXPECT_GE(p.eventtime(), 360);
+  EXPECT_TRUE(x.leave());
+  EXPECT_FALSE(x.live());
+  EXPECT_EQ(x.partner0(), p.id);
+  EXPECT_EQ(own(x).back(), (std::vector<int>{83, p.id, x.id}));
+  EXPECT_EQ(own(p).back(), (std::vector<int>{83, p.id, x.id}));
+  EXPECT_TRUE(sectwrote({83, p.id, x.id}));
+  EXPECT_TRUE(ownhas(husband, 68)) << "her husband is sad she left";
+
+  person& q = add(3, 0);
+  auto [other, y] = couple(3);  // not below q's realm: it stays unanswered
+  q.setfriends(y.id);
+  ASSERT_TRUE(life::elopement(q));
+  EXPECT_EQ(q.feel(), -5);
+  EXPECT_EQ(own(q).back(), (std::vector<int>{84, y.id}));
+  EXPECT_TRUE(sectwrote({84, q.id, y.id}));
+  EXPECT_TRUE(y.live());
+}
+
+TEST_F(Loves, ALoveLuredAwayLeavesTheLurerOutOfTheReactions) {
+  person& p = add(3, 0);
+  person& master = add(4, 0);
+  person& x = add(1, 0, life::kFemale);
+  x.setmaster(master.id);
+  p.setfriends(x.id);
+  ASSERT_TRUE(life::loveluredaway(p));
+  EXPECT_TRUE(x.leave());
+  EXPECT_FALSE(x.live());
+  EXPECT_EQ(x.partner0(), p.id);
+  EXPECT_EQ(own(x).back(), std::vector<int>{67});
+  EXPECT_TRUE(sectwrote({67, x.id}));
+  EXPECT_FALSE(ownhas(p, 68));
+  EXPECT_TRUE(ownhas(master, 68));
+}
+
+TEST_F(Loves, Breakup) {
+  for (auto [below, code] : {std::pair{true, 104}, std::pair{false, 103}}) {
+    auto [he, she] = couple(1);
+    he.setmaster(add(3, 0).id);
+    she.setmaster(add(3, 0).id);
+    she.setfriends(he.id);
+    seedwhere([below](sc::Random& r) { return (r.value() < 0.3f) == below; });
+    ASSERT_TRUE(life::breakup(he));
+    EXPECT_EQ(he.partner, -1);
+    EXPECT_EQ(she.partner, -1);
+    EXPECT_FALSE(holds(she.friends, he.id));
+    EXPECT_EQ(holds(he.friends, she.id), below);
+    std::vector<int> record = {code, he.id, she.id};
+    EXPECT_EQ(own(he).back(), record);
+    EXPECT_EQ(own(she).back(), record);
+    EXPECT_TRUE(sectwrote(record));
+  }
+  auto [he, she] = couple(1);
+  he.setmaster(add(3, 0).id);
+  EXPECT_FALSE(life::breakup(he)) << "she has no master";
+  she.setmaster(add(3, 0).id);
+  he.setfriends(she.id);
+  EXPECT_FALSE(life::breakup(he)) << "he still loves her";
+}
+
+TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
+  for (auto [atk, after] : {std::pair{100, 1}, std::pair{150, 50}, std::pair{30, 1}}) {
+    person& p = add(1, 0);
+    person& m = add(1, 0, life::kFemale);
+    person& r = add(1, 0);
+    p.setfriends(m.id);
+    m.setfriends(r.id);
+    r.set_atk(atk);
+    ASSERT_TRUE(life::rivalinlove(p));
+    EXPECT_EQ(r.atk(), after) << atk;
+    std::vector<int> record = {124, p.id, m.id, r.id};
+    EXPECT_EQ(own(p).back(), record);
+    EXPECT_EQ(own(r).back(), record);
+    EXPECT_TRUE(sectwrote(record));
+  }
+  person& p = add(1, 0);
+  person& m = add(1, 0, life::kFemale);
+  p.setfriends(m.id);
+  m.setfriends(p.id);
+  EXPECT_FALSE(life::rivalinlove(p)) << "she loves him: no rival";
+}
+
+TEST_F(Loves, MatchmakingBetweenApprentices) {
+  person& p = add(4, 0);
+  person& a = add(1, 0);
+  person& away = add(1, 0, life::kFemale);
+  person& fond = add(1, 0, life::kFemale);
+  person& same = add(1, 0);
+  for (person* x : {&a, &away, &fond, &same}) x->setmaster(p.id);
+  away.set_leave(true);
+  away.set_live(false);
+  fond.setfriends(add().id);
+  // Every roll passes, and still none fits.
+  seedwhere([](sc::Random& r) { return r.value() < 0.1f && r.value() < 0.1f; });
+  EXPECT_FALSE(life::apprenticematch(p));
+  EXPECT_TRUE(p.history.empty());
+
+  person& b = add(1, 0, life::kFemale);
+  b.setmaster(p.id);
+  seedwhere([](sc::Random& r) { return r.value() < 0.1f && r.value() < 0.1f && r.value() < 0.1f; });
+  ASSERT_TRUE(life::apprenticematch(p));
+  EXPECT_TRUE(holds(b.friends, a.id));
+  std::vector<int> record = {118, a.id, p.id, b.id};
+  EXPECT_EQ(own(a).back(), record);
+  EXPECT_EQ(own(b).back(), record);
+  EXPECT_TRUE(sectwrote(record));
+}
+
+TEST_F(Loves, TokensFromAdmirers) {
+  person& p = add(1, 0);
+  person& four = visitor(1, 4, life::kFemale);
+  four.setfriends(p.id);
+  ASSERT_TRUE(life::admirertokens(p));
+  EXPECT_EQ(p.feel(), 1);
+  EXPECT_EQ(own(p).back(), (std::vector<int>{135, four.id, p.id}));
+  p.setenemy(four.id);
+  EXPECT_FALSE(life::admirertokens(p)) << "no token from an enemy";
+
+  person& q = add(1, 0);
+  person& six = visitor(1, 6, life::kFemale);
+  six.setfriends(q.id);
+  seedwhere([](sc::Random& r) {
+    r.range(0.0f, 0.99f);
+    return r.value() < 0.1f;
+  });
+  ASSERT_TRUE(life::admirertokens(q));
+  EXPECT_EQ(q.fu(), 1);
+  EXPECT_TRUE(sectwrote({136, six.id, q.id}));
+}
+
+}  // namespace

@@ -44,35 +44,30 @@ class Sect {
   nlohmann::ordered_json texts_, lan_;
 };
 
-void BM_CreatePersons(benchmark::State& state) {
+// kCount of `make(root, i)` into a fresh controller per iteration; only the making is timed.
+template <class Make>
+void time_making(benchmark::State& state, Make make) {
   Sect sect;
   sc::random_source().seed(1);
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Root> root = sect.fresh();
     state.ResumeTiming();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(&root->creatperson(3 + i % 2, i % 8));
+    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(make(*root, i));
     state.PauseTiming();
     root.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
+
+void BM_CreatePersons(benchmark::State& state) {
+  time_making(state, [](Root& root, int i) { return &root.creatperson(3 + i % 2, i % 8); });
+}
 BENCHMARK(BM_CreatePersons)->Unit(benchmark::kMillisecond);
 
 void BM_CreateArtifacts(benchmark::State& state) {
-  Sect sect;
-  sc::random_source().seed(1);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<Root> root = sect.fresh();
-    state.ResumeTiming();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(&root->createquip(i % 8, -1, -1));
-    state.PauseTiming();
-    root.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
+  time_making(state, [](Root& root, int i) { return &root.createquip(i % 8, -1, -1); });
 }
 BENCHMARK(BM_CreateArtifacts)->Unit(benchmark::kMillisecond);
 

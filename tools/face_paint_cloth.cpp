@@ -117,9 +117,7 @@ class ClothPen {
       return;
     }
     cairo_fill_preserve(cr_);
-    set_colour(cr_, palette::cloth_deep, 0.8);
-    cairo_set_line_width(cr_, 0.8);
-    cairo_stroke(cr_);
+    stroke_ink(cr_, palette::cloth_deep, 0.8, 0.8);
   }
 
   // Inner collar showing inside the opening along both edges.
@@ -232,9 +230,7 @@ void cloth_male(const ClothPen& c, int index) {
       cairo_set_source(cr, g);
       cairo_fill_preserve(cr);
       cairo_pattern_destroy(g);
-      set_colour(cr, palette::cloth_deep);
-      cairo_set_line_width(cr, 1.1);
-      cairo_stroke(cr);
+      stroke_ink(cr, palette::cloth_deep, 1.1);
       c.cut_opening(32);
       c.inner_collar(32, 2.6, palette::cloth_inner);
       // The standing collar hugging the neck.
@@ -245,9 +241,7 @@ void cloth_male(const ClothPen& c, int index) {
         cairo_arc(cr, c.at(x, 0).x, c.nb() + 14, 3.2, 0, 2 * M_PI);
         set_colour(cr, palette::cloth_inner);
         cairo_fill_preserve(cr);
-        set_colour(cr, palette::cloth_deep);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_ink(cr, palette::cloth_deep, 0.8);
       }
       set_colour(cr, palette::cloth_inner_shade);
       brush(cr, {c.at(-21, c.nb() + 14), c.at(0, c.nb() + 17), c.at(21, c.nb() + 14)}, 1.0, 1.2,
@@ -285,9 +279,7 @@ void cloth_female(const ClothPen& c, int index) {
         smooth_closed(
             cr, {c.at(0, y + 2), c.at(s * 9, y - 5), c.at(s * 12, y + 3), c.at(s * 7, y + 8)}, 0.9);
         cairo_fill_preserve(cr);
-        set_colour(cr, palette::cloth_deep, 0.8);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_ink(cr, palette::cloth_deep, 0.8, 0.8);
         set_colour(cr, palette::cloth_inner);
         brush(cr, spline({c.at(s * 1, y + 4), c.at(s * 4, y + 20), c.at(s * 2, y + 40)}), 3, 2.4,
               1.5);
@@ -347,9 +339,7 @@ void cloth_female(const ClothPen& c, int index) {
       smooth_closed(cr, cape, 0.8);
       set_colour(cr, palette::cloth_shade);
       cairo_fill_preserve(cr);
-      set_colour(cr, palette::cloth_deep);
-      cairo_set_line_width(cr, 1.1);
-      cairo_stroke(cr);
+      stroke_ink(cr, palette::cloth_deep, 1.1);
       c.cut_opening(30);
       c.inner_collar(30, 3.0, palette::cloth_inner);
       c.lapels(30, 4.5, palette::cloth_light);
@@ -400,9 +390,7 @@ void cloth_female(const ClothPen& c, int index) {
           0.9);
       set_colour(cr, palette::cloth_inner);
       cairo_fill_preserve(cr);
-      set_colour(cr, palette::cloth_deep, 0.8);
-      cairo_set_line_width(cr, 0.7);
-      cairo_stroke(cr);
+      stroke_ink(cr, palette::cloth_deep, 0.7, 0.8);
       break;
     }
     default: {  // embroidered trim and a sash

@@ -351,9 +351,7 @@ void paint_round_mouth(cairo_t* cr, const Frame& f, const MouthShape& m) {
   ellipse(rx, ry);
   set_colour(cr, palette::mouth_inside);
   cairo_fill_preserve(cr);
-  set_colour(cr, palette::mouth_line, 0.9);
-  cairo_set_line_width(cr, m.line * 0.8);
-  cairo_stroke(cr);
+  stroke_ink(cr, palette::mouth_line, m.line * 0.8, 0.9);
   soft_spot(cr, c + Pt{0, ry * 0.45}, rx * 0.6, ry * 0.4, palette::lip, 0.9);
 }
 
@@ -418,9 +416,7 @@ void paint_mouth(cairo_t* cr, const Frame& f, int index) {
     cairo_restore(cr);
     cairo_append_path(cr, opening);
     cairo_path_destroy(opening);
-    set_colour(cr, palette::mouth_line, 0.7);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    stroke_ink(cr, palette::mouth_line, 0.9, 0.7);
   }
 
   // The mouth line, darkest at the corners, and the corner marks.

@@ -17,7 +17,7 @@ class HairPen {
       : cr_(cr), f_(f), sx_(f.head_rx / 33.0), sy_(f.head_ry / 39.0) {}
 
   Pt P(double dx, double dy) const { return {f_.cx + dx * sx_, f_.head_cy + dy * sy_}; }
-  std::vector<Pt> Ps(std::initializer_list<Pt> rel) const {
+  std::vector<Pt> Ps(const std::vector<Pt>& rel) const {
     std::vector<Pt> out;
     for (const Pt& r : rel) out.push_back(P(r.x, r.y));
     return out;
@@ -69,9 +69,7 @@ class HairPen {
       brush(cr_, spine, 0.2, 1.1, 0.3);
       if (!back && i % 2 == 0) {
         set_colour(cr_, palette::hair_light, 0.35);
-        std::vector<Pt> lit;
-        for (const Pt& p : spine) lit.push_back(p + Pt{1.6, 0.6});
-        brush(cr_, lit, 0.1, 0.8, 0.1);
+        brush(cr_, shifted(spine, {1.6, 0.6}), 0.1, 0.8, 0.1);
       }
     }
     if (!back)
@@ -80,24 +78,18 @@ class HairPen {
 
     cairo_append_path(cr_, path);
     cairo_path_destroy(path);
-    set_colour(cr_, palette::hair_deep, back ? 0.9 : 0.75);
-    cairo_set_line_width(cr_, back ? 1.1 : 0.9);
-    cairo_stroke(cr_);
+    stroke_ink(cr_, palette::hair_deep, back ? 1.1 : 0.9, back ? 0.9 : 0.75);
   }
 
   // A thin free lock of hair along the key points.
   void lock(const std::vector<Pt>& rel, double w0, double w1, double w2) const {
-    std::vector<Pt> keys;
-    for (const Pt& r : rel) keys.push_back(P(r.x, r.y));
-    const std::vector<Pt> spine = spline(keys, 10);
+    const std::vector<Pt> spine = spline(Ps(rel), 10);
     set_colour(cr_, palette::hair_deep, 0.9);
     brush(cr_, spine, w0 + 0.9, w1 + 0.9, w2 + 0.4);
     set_colour(cr_, palette::hair);
     brush(cr_, spine, w0, w1, w2);
     set_colour(cr_, palette::hair_light, 0.5);
-    std::vector<Pt> lit;
-    for (const Pt& p : spine) lit.push_back(p + Pt{-0.4, -0.3});
-    brush(cr_, lit, w0 * 0.2, w1 * 0.3, 0.1);
+    brush(cr_, shifted(spine, {-0.4, -0.3}), w0 * 0.2, w1 * 0.3, 0.1);
   }
   // The same lock on both sides; the points are given for the right one.
   void lock_pair(const std::vector<Pt>& right, double w0, double w1, double w2) const {
@@ -124,9 +116,7 @@ class HairPen {
     cairo_set_source(cr_, g);
     cairo_fill_preserve(cr_);
     cairo_pattern_destroy(g);
-    set_colour(cr_, palette::hair_deep, 0.9);
-    cairo_set_line_width(cr_, 1.1);
-    cairo_stroke(cr_);
+    stroke_ink(cr_, palette::hair_deep, 1.1, 0.9);
     set_colour(cr_, palette::hair_deep, 0.55);
     for (int i = 0; i < 3; ++i) {
       const double k = 0.35 + i * 0.25;
@@ -150,32 +140,14 @@ class HairPen {
   }
   void bead(Pt c_rel, double r) const {
     const Pt c = P(c_rel.x, c_rel.y);
-    cairo_arc(cr_, c.x, c.y, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(c.x - r * 0.4, c.y - r * 0.4, 0, c.x, c.y, r);
-    add_stop(g, 0, palette::jade);
-    add_stop(g, 1, palette::jade_shade);
-    cairo_set_source(cr_, g);
-    cairo_fill_preserve(cr_);
-    cairo_pattern_destroy(g);
-    set_colour(cr_, palette::hair_deep, 0.6);
-    cairo_set_line_width(cr_, 0.6);
-    cairo_stroke(cr_);
+    jade_disc(c, r, c + Pt{-r * 0.4, -r * 0.4}, 0.6);
   }
   void flower(Pt c_rel, double r) const {
     const Pt c = P(c_rel.x, c_rel.y);
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / 5;
       const Pt p = c + Pt{std::cos(a) * r * 0.62, std::sin(a) * r * 0.62};
-      cairo_arc(cr_, p.x, p.y, r * 0.5, 0, 2 * M_PI);
-      cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, r * 0.5);
-      add_stop(g, 0, palette::jade);
-      add_stop(g, 1, palette::jade_shade);
-      cairo_set_source(cr_, g);
-      cairo_fill_preserve(cr_);
-      cairo_pattern_destroy(g);
-      set_colour(cr_, palette::hair_deep, 0.5);
-      cairo_set_line_width(cr_, 0.5);
-      cairo_stroke(cr_);
+      jade_disc(p, r * 0.5, p, 0.5);
     }
     cairo_arc(cr_, c.x, c.y, r * 0.28, 0, 2 * M_PI);
     set_colour(cr_, palette::hair_shade);
@@ -192,9 +164,7 @@ class HairPen {
     smooth_closed(cr_, shape, 0.6);
     set_colour(cr_, palette::lacquer);
     cairo_fill_preserve(cr_);
-    set_colour(cr_, palette::jade_shade, 0.8);
-    cairo_set_line_width(cr_, 0.8);
-    cairo_stroke(cr_);
+    stroke_ink(cr_, palette::jade_shade, 0.8, 0.8);
     set_colour(cr_, palette::jade_shade, 0.7);
     brush(cr_,
           spline(Ps({{c_rel.x - w * 0.6, c_rel.y - 2},
@@ -216,6 +186,24 @@ class HairPen {
   }
 
  private:
+  // The spine moved by `by`, for a highlight beside a stroke.
+  static std::vector<Pt> shifted(const std::vector<Pt>& spine, Pt by) {
+    std::vector<Pt> out;
+    for (const Pt& p : spine) out.push_back(p + by);
+    return out;
+  }
+  // A jade disc of radius r at c, lit from `light`, with an ink rim of width `rim`.
+  void jade_disc(Pt c, double r, Pt light, double rim) const {
+    cairo_arc(cr_, c.x, c.y, r, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(light.x, light.y, 0, c.x, c.y, r);
+    add_stop(g, 0, palette::jade);
+    add_stop(g, 1, palette::jade_shade);
+    cairo_set_source(cr_, g);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(g);
+    stroke_ink(cr_, palette::hair_deep, rim, rim);
+  }
+
   cairo_t* cr_;
   const Frame& f_;
   double sx_, sy_;

@@ -84,9 +84,7 @@ void paint_torso(cairo_t* cr, const Frame& f, const BodyShape& b) {
   cairo_restore(cr);
   cairo_append_path(cr, torso);
   cairo_path_destroy(torso);
-  set_colour(cr, palette::skin_line, 0.8);
-  cairo_set_line_width(cr, 1.1);
-  cairo_stroke(cr);
+  stroke_ink(cr, palette::skin_line, 1.1, 0.8);
   // Collarbones.
   set_colour(cr, palette::skin_line, 0.45);
   for (int s : {-1, 1}) {
@@ -291,9 +289,7 @@ void paint_fox_ear(cairo_t* cr, const Frame& f, int s, const FoxColours& c, doub
   }
   cairo_append_path(cr, ear);
   cairo_path_destroy(ear);
-  set_colour(cr, darker(c.shade, 0.55), 0.9);
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
+  stroke_ink(cr, darker(c.shade, 0.55), 1.0, 0.9);
 }
 
 }  // namespace

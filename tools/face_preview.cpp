@@ -24,29 +24,11 @@ Rgba recolour(Rgba c, HsvShift shift) {
   v = std::clamp(v * shift.val, 0.0, 1.0);
   const double hh = h / 60.0, f = hh - std::floor(hh);
   const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  double rr, gg, bb;
-  switch (static_cast<int>(hh) % 6) {
-    case 0:
-      rr = v, gg = t, bb = p;
-      break;
-    case 1:
-      rr = q, gg = v, bb = p;
-      break;
-    case 2:
-      rr = p, gg = v, bb = t;
-      break;
-    case 3:
-      rr = p, gg = q, bb = v;
-      break;
-    case 4:
-      rr = t, gg = p, bb = v;
-      break;
-    default:
-      rr = v, gg = p, bb = q;
-      break;
-  }
+  // Each sixth of the hue circle orders v, t, p and q its own way.
+  const double sectors[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+  const double* rgb = sectors[static_cast<int>(hh) % 6];
   auto q8 = [](double x) { return static_cast<uint8_t>(std::lround(x * 255)); };
-  return {q8(rr), q8(gg), q8(bb), c.a};
+  return {q8(rgb[0]), q8(rgb[1]), q8(rgb[2]), c.a};
 }
 
 std::vector<Rgba> compose_face(const RenderedAtlas& atlas, const FaceLook& face) {

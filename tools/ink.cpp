@@ -50,6 +50,12 @@ void set_colour(cairo_t* cr, Hsv c, double alpha) {
   cairo_set_source_rgba(cr, r, g, b, alpha);
 }
 
+void stroke_ink(cairo_t* cr, Hsv c, double width, double alpha) {
+  set_colour(cr, c, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void add_stop(cairo_pattern_t* p, double offset, Hsv c, double alpha) {
   double r, g, b;
   hsv_to_rgb(c, r, g, b);

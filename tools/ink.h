@@ -29,6 +29,8 @@ struct Hsv {
 Hsv darker(Hsv c, double value_factor, double sat_add = 0.0);
 
 void set_colour(cairo_t* cr, Hsv c, double alpha = 1.0);
+// Strokes the current path in the colour, `width` wide.
+void stroke_ink(cairo_t* cr, Hsv c, double width, double alpha = 1.0);
 void add_stop(cairo_pattern_t* p, double offset, Hsv c, double alpha = 1.0);
 
 // Mirror a point around the vertical line x = axis.

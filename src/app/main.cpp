@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/boot.h"
+#include "core/root.h"
 #include "platform/engine.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
@@ -20,6 +21,8 @@ int main() {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  // The game proper starts with the scene's first frame: language, music, the saved game.
+  Root::scene_controller()->playonstart = true;
   engine.run();
   return 0;
 }

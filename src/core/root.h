@@ -321,6 +321,8 @@ class Root : public sc::Component {
   void flashfulls();
 
   // ---- founding (members/founding.cpp) ----
+  // True, with a tip, while a save runs: the game cannot be reset in the middle of one.
+  bool refusedduringsave();
   // A new game after the sect's end: its merit is added to the budget.
   void newgame();
   // Merit the running sect has earned.

@@ -33,8 +33,8 @@ constexpr int kCommonElements = 5;  // lg0..lg4; lg5..lg7 are the rare ones
 constexpr const char* kContent = "startgame/content";
 
 // What a restart keeps of the settings store.
-constexpr std::array<const char*, 7> kKeptSettings = {"music",     "se",       "fulls", "autoselect",
-                                                      "gamespeed", "savetime", "lan"};
+constexpr std::array<const char*, 7> kKeptSettings = {
+    "music", "se", "fulls", "autoselect", "gamespeed", "savetime", "lan"};
 
 const std::string& af(std::string_view key) {
   return dns::af[key];
@@ -59,10 +59,14 @@ int circlelabels(int quality) {
 // five common elements whatever the circle shows.
 std::vector<int> elementlabels(int quality) {
   switch (quality) {
-    case 4: return {1, 5};
-    case 5: return {1, 2, 5};
-    case 6: return {1, 2, 4, 5};
-    default: return {1};
+    case 4:
+      return {1, 5};
+    case 5:
+      return {1, 2, 5};
+    case 6:
+      return {1, 2, 4, 5};
+    default:
+      return {1};
   }
 }
 
@@ -169,7 +173,16 @@ void filltraits(Root& root) {
 
 }  // namespace
 
+// A new game or restart answered while a save is writing would reset the stores between two
+// of its frames and leave a save made of two games: it waits until the save is done.
+bool Root::refusedduringsave() {
+  if (!onsave) return false;
+  showtip(dns::af["waitsave"]);
+  return true;
+}
+
 void Root::newgame() {
+  if (refusedduringsave()) return;
   set_onloop(false);
   sf["gongde"] += regongde();
   startgame();
@@ -180,6 +193,7 @@ int Root::regongde() const {
 }
 
 void Root::restartgame() {
+  if (refusedduringsave()) return;
   std::array<std::optional<int>, kKeptSettings.size()> kept;
   for (std::size_t i = 0; i < kKeptSettings.size(); ++i)
     if (const int* v = sf.re.find(kKeptSettings[i])) kept[i] = *v;
@@ -267,8 +281,8 @@ void Root::startgame() {
   settext(c, "input2", af("linggen"));
   std::string help = af("startgame_input2_help0");
   for (int k = 0; k < 8; ++k)
-    help += af(dns::textkey("linggen", k)) + af("expspeed") + std::to_string(dns::lg_exp[k]) +
-            "%" + af("atk") + std::to_string(dns::lg_atkmax[k]) + "%\n";
+    help += af(dns::textkey("linggen", k)) + af("expspeed") + std::to_string(dns::lg_exp[k]) + "%" +
+            af("atk") + std::to_string(dns::lg_atkmax[k]) + "%\n";
   onclick(*this, c, "input2/helpbt", [this, help] { showtip(help); });
   settext(c, "input2/bt/Text", qualitytext(p.linggen()));
   onclick(*this, c, "input2/bt", [this] { showchooselinggen(); });

@@ -44,7 +44,8 @@ void fit(sc::Node& rows, const std::string& name) {
 // A help button whose tip is read when it is pressed.
 void tip(Root& root, sc::Node& rows, const std::string& path, std::function<std::string()> text,
          bool sound = true) {
-  onclick(root, rows, path, [&root, text = std::move(text)] { root.showtip(text()); }, sound);
+  onclick(
+      root, rows, path, [&root, text = std::move(text)] { root.showtip(text()); }, sound);
 }
 
 std::string orelse(const std::string& text, std::string_view fallback) {
@@ -67,7 +68,8 @@ void Root::showlrect() {
 
   tip(*this, rows, "text2/textbt", [this] { return orelse(helps["moneyspeed"], "nomoneyspeed"); });
   tip(*this, rows, "text3/textbt", [this] { return helps["allneimen"].get(); });
-  tip(*this, rows, "text4/textbt", [this] { return helps["waimenmax"].get(); }, false);
+  tip(
+      *this, rows, "text4/textbt", [this] { return helps["waimenmax"].get(); }, false);
   tip(*this, rows, "text5/textbt", [this] { return helps["waimenspeed"].get(); });
   tip(*this, rows, "text6/textbt", [this] { return helps["peoplespeed"].get(); });
   tip(*this, rows, "text7/textbt", [this] { return helps["peoples"].get(); });

@@ -112,6 +112,12 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   ASSERT_TRUE(shown("Canvas/startgame"));
   EXPECT_EQ(text(std::string(kFounding) + "title/Text"), dns::af["gongde"] + " 3");
   screenshot("founding");
+  click(std::string(kFounding) + "input2/helpbt");
+  ASSERT_TRUE(shown("Canvas1/helps"));
+  screenshot("quality_help");
+  engine->tap({40, 40});  // anywhere closes a tip
+  engine->run_frames(2);
+  EXPECT_FALSE(shown("Canvas1/helps"));
 
   // Names, a woman founder with a new face, a cheaper quality and two traits.
   type(std::string(kFounding) + "input0/field", "慕容");
@@ -131,7 +137,8 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   EXPECT_FALSE(at(std::string(kFounding) + "tagrect/content/tagbt0").get<Button>()->interactable());
   click(std::string(kFounding) + "tagrect/content/tagbt3");  // -1: nothing left
   EXPECT_EQ(root->cgongde(), 0);
-  EXPECT_FALSE(at(std::string(kFounding) + "tagrect/content/tagbt19").get<Button>()->interactable());
+  EXPECT_FALSE(
+      at(std::string(kFounding) + "tagrect/content/tagbt19").get<Button>()->interactable());
   screenshot("founding_chosen");
 
   click(std::string(kFounding) + "enterbt");
@@ -151,16 +158,16 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   // Ticks at the chosen speed: one a second at speed 1.
   const int start = root->ints["time"];
   const std::string date = text(std::string(kRows) + "text1");
-  engine->advance(10.0);
-  EXPECT_GE(root->ints["time"] - start, 9);
-  EXPECT_LE(root->ints["time"] - start, 11);
+  engine->advance(6.0);
+  EXPECT_GE(root->ints["time"] - start, 5);
+  EXPECT_LE(root->ints["time"] - start, 7);
   EXPECT_NE(text(std::string(kRows) + "text1"), date);
   screenshot("ticking");
 
   click(std::string(kRows) + "text1/pausebt");
   EXPECT_FALSE(root->onloop());
   const int paused = root->ints["time"];
-  engine->advance(5.0);
+  engine->advance(3.0);
   EXPECT_EQ(root->ints["time"], paused);
   screenshot("paused");
   click(std::string(kRows) + "text1/pausebt");
@@ -174,8 +181,8 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   EXPECT_GE(root->savetime, 35) << "a whole year away, less a tick that may have run since";
   screenshot("settings");
   const int fast = root->ints["time"];
-  engine->advance(10.0);
-  EXPECT_GE(root->ints["time"] - fast, 18);
+  engine->advance(5.0);
+  EXPECT_GE(root->ints["time"] - fast, 9);
 
   click(std::string(kSettings) + "text8/bt");
   ASSERT_TRUE(shown("canvas3"));

@@ -3,44 +3,35 @@
 // Chinese texts, a seeded random source and the save folder inside the build tree; helpers
 // to add members and staff posts the way the game does.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
 #include "core/root.h"
 #include "economy/store_keys.h"
-#include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "support/game_fixture.h"
 
 class EconomyTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts_ = nlohmann::ordered_json::parse(in, nullptr, false);
-    nlohmann::ordered_json lan = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-    ASSERT_TRUE(dns::init(&root, {},
-                          [&](std::string_view name) { return name == "lan" ? &lan : &texts_; }));
-    const auto dir = std::filesystem::path(SC_BUILD_DIR) / "economy_saves" /
-                     testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    sc::set_data_dir(dir);
+    ASSERT_TRUE(texts_.init(&root));
+    support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "economy_saves" /
+                            testing::UnitTest::GetInstance()->current_test_info()->name());
     sc::random_source().seed(20240611);
     // No autosave unless a test asks for one.
     root.savetime = 1 << 30;
   }
   void TearDown() override {
-    dns::af = saved_af_;
-    dns::lf = saved_lf_;
+    texts_.restore();
     dns::root0 = nullptr;
   }
 
@@ -109,7 +100,6 @@ class EconomyTest : public testing::Test {
   Root& root = canvas.add<Root>();
 
  private:
-  nlohmann::ordered_json texts_;
-  dns::texttable saved_af_ = dns::af, saved_lf_ = dns::lf;
+  support::ShippedTexts texts_;
   std::size_t seen_ = 0;
 };

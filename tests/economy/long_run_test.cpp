@@ -4,24 +4,22 @@
 // interval.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/dns.h"
 #include "core/person.h"
 #include "core/root.h"
 #include "economy/store_keys.h"
 #include "economy/tick_lookups.h"
-#include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "quiet_backend.h"
 #include "sect_builder.h"
+#include "support/game_fixture.h"
 
 using econ::key;
 
@@ -33,14 +31,9 @@ constexpr double kTickSeconds = 0.5;  // game speed 0
 class LongRun : public testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts_ = nlohmann::ordered_json::parse(in, nullptr, false);
-    nlohmann::ordered_json lan = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-    ASSERT_TRUE(dns::init(&root, {},
-                          [&](std::string_view name) { return name == "lan" ? &lan : &texts_; }));
-    savedir = std::filesystem::path(SC_BUILD_DIR) / "economy_saves" / "LongRun";
-    std::filesystem::remove_all(savedir);
-    sc::set_data_dir(savedir);
+    ASSERT_TRUE(texts_.init(&root));
+    savedir =
+        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "economy_saves" / "LongRun");
     sc::random_source().seed(1234567);
   }
   void TearDown() override { dns::root0 = nullptr; }
@@ -150,7 +143,7 @@ class LongRun : public testing::Test {
   int successions = 0, refoundings = 0;
 
  private:
-  nlohmann::ordered_json texts_;
+  support::ShippedTexts texts_;
 };
 
 TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {

@@ -3,14 +3,14 @@
 // layer with its ascension effect, the shipped text table, members made to measure, and
 // the one random source seeded so that the draws a test needs come out.
 #include <cstdint>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/dns.h"
 #include "core/items.h"
@@ -20,6 +20,7 @@
 #include "platform/node.h"
 #include "platform/particle_effect.h"
 #include "platform/random.h"
+#include "support/game_fixture.h"
 
 class Sect : public testing::Test {
  protected:
@@ -28,11 +29,7 @@ class Sect : public testing::Test {
     dns::root0 = root;
     popups->create_child("p1")->add<sc::ParticleEffect>();
     root->this1 = popups.get();
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts = nlohmann::ordered_json::parse(in);
-    lan = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-    ASSERT_TRUE(dns::init(root, root->sf,
-                          [&](std::string_view name) { return name == "lan" ? &lan : &texts; }));
+    ASSERT_TRUE(texts.init(root, root->sf));
     root->ints["job1"] = -1;
     root->ints["writer"] = -1;
     sc::random_source().seed(1);
@@ -144,9 +141,79 @@ class Sect : public testing::Test {
     }
   }
 
+  // `members` members of the founder's making, from the random source: realms 0 to 3,
+  // masters with free places, partners, and artifacts owned and worn; a rich sect whose
+  // leader is member 0.
+  void found(int members) {
+    sc::Random& random = sc::random_source();
+    for (int i = 0; i < members; ++i) {
+      person& p = root->creatperson(random.range(3, 5), random.range(0, 8));
+      p.set_age(random.range(15, 60));
+      p.set_level_l(random.range(0, 4));
+      p.set_level_s(random.range(0, p.level_l() <= 1 ? 9 : 3));
+      p.set_job(random.range(-1, 1));
+      for (int m = 0; m < i; ++m) {
+        person& master = life::at(random.range(0, i));
+        if (master.apprenticescount() < dns::apprentice[master.level_l()]) {
+          p.setmaster(master.id);
+          break;
+        }
+      }
+      for (int slot = 0; slot < 5; ++slot) {
+        if (!life::roll(0.5f)) continue;
+        equip& e = root->createquip(p.level_l(), -1, slot);
+        e.set_owner(p.id);
+        if (life::roll(0.7f)) p.setequip(slot, e.id);
+      }
+    }
+    for (int i = 0; i + 1 < members; i += 7) life::at(i).setpartner(i + 1);
+    root->persons.at(0)->set_job(1);
+    root->ints["job1"] = 0;
+    root->floats["money"] = 1e12;
+  }
+
+  // A member in the sect: alive, at home, not a guest or a pet.
+  static bool present(const person& p) { return p.live() && !p.leave() && !p.guest() && !p.ispet; }
+
+  // Whatever happened: the ids stay dense, every tie names a person, the members `present`
+  // picks stay within their level tables and own what they wear, and no artifact is worn by
+  // two.
+  void expectinvariants(int year, bool (*present)(const person&) = &Sect::present) {
+    SCOPED_TRACE("year " + std::to_string(year));
+    int key = 0;
+    for (const auto& [id, p] : root->persons) {
+      ASSERT_EQ(id, key++) << "ids are dense";
+      ASSERT_EQ(p->id, id);
+    }
+    auto named = [&](int id) { return id == -1 || root->persons.contains(id); };
+    std::map<std::pair<int, int>, int> wearers;
+    for (const auto& [id, p] : root->persons) {
+      for (int r : {p->master, p->father, p->mother, p->partner, p->partner0(), p->pet()})
+        EXPECT_TRUE(named(r)) << id << " names " << r;
+      for (const std::vector<int>* list :
+           {&p->children, &p->apprentices, &p->friends, &p->refriends, &p->enemy})
+        for (int r : *list) EXPECT_TRUE(root->persons.contains(r)) << id << " lists " << r;
+      for (int slot = 0; slot < 5; ++slot)
+        if (p->equip[slot] != -1) ++wearers[{slot, p->equip[slot]}];
+      if (!present(*p)) continue;
+      EXPECT_GE(p->level_l(), 0);
+      EXPECT_LE(p->level_l(), 8);
+      EXPECT_GE(p->level_s(), 0);
+      EXPECT_LE(p->level_s(), p->level_l() <= 1 ? 9 : 3) << "realm " << p->level_l();
+      for (int slot = 0; slot < 5; ++slot) {
+        if (p->equip[slot] == -1) continue;
+        auto it = root->equips[slot].find(p->equip[slot]);
+        ASSERT_NE(it, root->equips[slot].end()) << id << " wears a missing artifact";
+        EXPECT_EQ(it->second->owner(), id) << "a present member owns what he wears";
+      }
+    }
+    for (const auto& [artifact, count] : wearers)
+      EXPECT_EQ(count, 1) << "artifact " << artifact.first << "/" << artifact.second;
+  }
+
   std::unique_ptr<sc::Node> canvas = std::make_unique<sc::Node>("Canvas");
   std::unique_ptr<sc::Node> popups = std::make_unique<sc::Node>("Canvas1");
   Root* root = nullptr;
-  nlohmann::ordered_json texts, lan;
+  support::ShippedTexts texts;
   std::uint32_t found_seed = 0;
 };

@@ -1,32 +1,26 @@
 #pragma once
 // A scene controller with the shipped Simplified Chinese texts, reachable through dns::root0
 // as in the game, and a seeded random source, for one test.
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
 #include "core/root.h"
 #include "platform/random.h"
+#include "support/game_fixture.h"
 
 class MembersTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts_ = nlohmann::ordered_json::parse(in, nullptr, false);
-    nlohmann::ordered_json lan = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-    ASSERT_TRUE(dns::init(&root, {},
-                          [&](std::string_view name) { return name == "lan" ? &lan : &texts_; }));
+    ASSERT_TRUE(texts_.init(&root));
     sc::random_source().seed(20240611);
   }
   void TearDown() override {
-    dns::af = saved_af_;
-    dns::lf = saved_lf_;
+    texts_.restore();
     dns::root0 = nullptr;
   }
 
@@ -55,6 +49,5 @@ class MembersTest : public testing::Test {
   Root root;
 
  private:
-  nlohmann::ordered_json texts_;
-  dns::texttable saved_af_ = dns::af, saved_lf_ = dns::lf;
+  support::ShippedTexts texts_;
 };

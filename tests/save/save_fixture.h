@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/boot.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
@@ -20,14 +19,11 @@
 #include "core/root.h"
 #include "core/save_files.h"
 #include "core/text_fixture.h"  // DebugLines
-#include "platform/data_dir.h"
-#include "platform/engine.h"
 #include "platform/random.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 #include "portraits/face.h"
 #include "save/save_sect.h"
+#include "support/game_fixture.h"
 
 // What one load did: the failure road writes "loadbreak"; success enters the game.
 struct loadroad {
@@ -38,41 +34,22 @@ struct loadroad {
 
 // The game's scene headless with the texts of language 0; start-up's own load is held back,
 // so that each test loads when it means to.
-class SaveTest : public testing::Test {
+class SaveTest : public support::SceneTest {
  protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name) c = c == '/' ? '_' : c;
-    dir = std::filesystem::path(SC_BUILD_DIR) / "save" / name;
-    std::filesystem::remove_all(dir);
-    sc::set_data_dir(dir);
-    std::string error;
-    ASSERT_TRUE(load_game_scene(engine, scene, &error)) << error;
-    root = Root::scene_controller();
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(dns::init(root, root->sf, engine.resources()));
+    dir = support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "save" / name);
+    ASSERT_NO_FATAL_FAILURE(loadscene());
     start(*root);
   }
-  void TearDown() override { dns::root0 = nullptr; }
 
   // The controller's start step, without start-up's load.
   void start(Root& r) {
     r.playonstart = false;
     r._uuid = kUuid;
     dns::root0 = &r;
-    engine.run_frames(1);
-  }
-
-  sc::Node& at(const std::string& path) {
-    sc::Node* n = engine.root().find(path);
-    if (!n) ADD_FAILURE() << "no node " << path;
-    return n ? *n : engine.root();
-  }
-  // A press and a release at the node's centre, and the frame that handles them.
-  void tap(const std::string& path) {
-    const sc::Rect& r = at(path).world_rect();
-    engine.tap({r.x + r.w / 2, r.y + r.h / 2});
     engine.run_frames(1);
   }
 
@@ -137,10 +114,6 @@ class SaveTest : public testing::Test {
     return out;
   }
 
-  std::unique_ptr<sc::HeadlessBackend> backend = sc::make_headless_backend();
-  sc::Engine engine{*backend};
-  sc::Scene scene;
-  Root* root = nullptr;
   std::filesystem::path dir;
   std::unique_ptr<sc::Node> previous;
 };

@@ -20,7 +20,9 @@ class Founding : public StartupTest {
     frames(2);
   }
   std::string path(const std::string& rest) { return std::string(kFounding) + rest; }
-  bool traitpressable(int trait) { return pressable(path("tagrect/content/tagbt") + std::to_string(trait)); }
+  bool traitpressable(int trait) {
+    return pressable(path("tagrect/content/tagbt") + std::to_string(trait));
+  }
   void choosequality(int q) {
     tap(path("input2/bt"));
     tap(path("chooselg/bt") + std::to_string(q));
@@ -69,10 +71,9 @@ TEST_F(Founding, ABudgetOfThreeAllowsQualitiesFourToSevenOnly) {
 }
 
 TEST_F(Founding, TraitsAreOfferedWhileTheMeritCoversThem) {
-  const std::vector<std::pair<int, bool>> offered = {{0, true},  {1, true},  {2, true},
-                                                     {3, true},  {4, false}, {5, false},
-                                                     {6, false}, {7, false}, {8, false},
-                                                     {19, true}};
+  const std::vector<std::pair<int, bool>> offered = {{0, true},  {1, true},  {2, true},  {3, true},
+                                                     {4, false}, {5, false}, {6, false}, {7, false},
+                                                     {8, false}, {19, true}};
   for (auto [trait, affordable] : offered) EXPECT_EQ(traitpressable(trait), affordable) << trait;
 
   choosequality(4);  // -3 leaves nothing
@@ -177,7 +178,7 @@ TEST_F(Founding, ACircleKeepsItsTurnsWhileTheScreenIsOpen) {
   const std::vector<std::string> turned = {label(4, 1), label(4, 2), label(4, 3), label(4, 4),
                                            label(4, 5)};
   EXPECT_EQ(turned, (std::vector<std::string>{dns::af["lg2"], dns::af["lg3"], dns::af["lg4"],
-                                               dns::af["lg0"], dns::af["lg1"]}));
+                                              dns::af["lg0"], dns::af["lg1"]}));
   choosequality(5);
   choosequality(4);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(label(4, i), turned[i - 1]) << i;
@@ -201,14 +202,28 @@ TEST_F(Founding, ARestartKeepsTheSevenSettingsAndResetsTheMerit) {
   EXPECT_EQ(root->sf["gongde"], 3);
   EXPECT_FALSE(root->sf.re.contains("gd3"));
   const std::vector<std::pair<const char*, int>> kept = {
-      {"music", 1}, {"se", 1}, {"fulls", 1}, {"autoselect", 0}, {"gamespeed", 3}, {"savetime", 2},
-      {"lan", 0}};
+      {"music", 1},     {"se", 1},       {"fulls", 1}, {"autoselect", 0},
+      {"gamespeed", 3}, {"savetime", 2}, {"lan", 0}};
   for (auto [key, value] : kept) EXPECT_EQ(root->sf[key], value) << key;
   // The previous founder's names come back; the first-game defaults do not.
   EXPECT_EQ(founder().namel, "司马");
   EXPECT_FALSE(founder().dojob1);
   EXPECT_TRUE(shown("Canvas/startgame"));
   EXPECT_FALSE(shown("Canvas/lrect"));
+}
+
+TEST_F(Founding, ARestartOrNewGameWaitsWhileASaveIsWriting) {
+  tap(path("enterbt"));
+  root->sf["gongde"] = 50;
+  root->onsave = true;
+  root->restartgame();
+  root->newgame();
+  EXPECT_EQ(root->sf["gongde"], 50);
+  EXPECT_FALSE(shown("Canvas/startgame"));
+  EXPECT_TRUE(shown("Canvas1/helps"));
+  root->onsave = false;
+  root->restartgame();
+  EXPECT_EQ(root->sf["gongde"], 3);
 }
 
 TEST_F(Founding, ANewGameAddsTheMeritTheSectEarned) {

@@ -33,8 +33,7 @@ TEST_F(MainFrame, TheCalendarCountsThirdsOfMonthsAndWritesTheYear) {
     root->ints["year"] = 0;
     refresh();
     EXPECT_EQ(text(row("text1")), dns::af["date0"] + std::to_string(c.year) + dns::af["date1"] +
-                                      std::to_string(c.month) + dns::af["date2"] +
-                                      dns::af[c.third])
+                                      std::to_string(c.month) + dns::af["date2"] + dns::af[c.third])
         << c.time;
     EXPECT_EQ(root->ints["year"], c.year) << c.time;
   }

@@ -26,7 +26,8 @@ class Settings : public StartupTest {
   }
   int plays() const {
     int n = 0;
-    for (const sc::AudioCall& call : backend->audio_calls()) n += call.kind == sc::AudioCall::Kind::Play;
+    for (const sc::AudioCall& call : backend->audio_calls())
+      n += call.kind == sc::AudioCall::Kind::Play;
     return n;
   }
 };
@@ -145,7 +146,8 @@ TEST_F(Settings, TheDesktopOffersQuitWithAQuestion) {
 TEST_F(Settings, SaveNowWritesEveryFile) {
   tap(row("bt"));
   for (int i = 0; i < 100 && root->onsave; ++i) frames(1);
-  for (std::string_view base : savefiles) EXPECT_TRUE(std::filesystem::exists(dir / livefile(base))) << base;
+  for (std::string_view base : savefiles)
+    EXPECT_TRUE(std::filesystem::exists(dir / livefile(base))) << base;
 }
 
 TEST_F(Settings, TheTabShowsTheDeviceAndTheVersion) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save_files.h"
+#include "core/text_fixture.h"  // DebugLines
 #include "platform/prefs.h"
 #include "startup_fixture.h"
 
@@ -93,6 +94,32 @@ TEST_F(StartUp, ALaterLaunchEntersTheSavedSectInItsLanguage) {
   EXPECT_EQ(dns::af["config0"], "背景音樂");
   EXPECT_TRUE(shown("Canvas/lrect") && shown("Canvas/tabs") && shown("Canvas/crect0"));
   EXPECT_TRUE(root->onloop());
+}
+
+// Every control, look and text the screens of this road use is in the scene and the tables:
+// a miss would be a debug line.
+TEST_F(StartUp, TheRoadFindsEveryControlLookAndText) {
+  DebugLines log;
+  tofounding();
+  for (const char* bt : {"malebt1", "malebt0", "changefacebt", "input2/bt", "chooselg/bt5",
+                         "input2/circle/roundbt", "tagrect/content/tagbt19", "title/helpbt"})
+    tap(std::string(kFounding) + bt);
+  tap("Canvas1/helps");
+  tap(std::string(kFounding) + "input2/helpbt");
+  tap("Canvas1/helps");
+  found();
+  for (int page : {1, 2, 3, 4, 0, 4}) tap("Canvas/tabs/tabbt" + std::to_string(page));
+  tap(std::string(kRows) + "text0/helpbt");
+  tap("Canvas1/helps");
+  tap(std::string(kSettings) + "text8/bt");
+  tap("canvas3/lanchoose/bt1");
+  root->showcrect4();
+  root->restartgame();
+  for (const std::string& line : log.lines) {
+    EXPECT_EQ(line.find("no control"), std::string::npos) << line;
+    EXPECT_EQ(line.find("no state"), std::string::npos) << line;
+    EXPECT_EQ(line.find("missing text key"), std::string::npos) << line;
+  }
 }
 
 // No tick in the frame the panels are built, and the first one a whole wait after play began.

@@ -68,9 +68,7 @@ class StartupTest : public testing::Test {
   std::string text(const std::string& path) { return at(path).get<sc::Text>()->text(); }
   // What a label shows: its text with the colour tags taken out.
   std::string plain(const std::string& path) { return at(path).get<sc::Text>()->rich().plain; }
-  bool pressable(const std::string& path) {
-    return at(path).get<sc::Button>()->interactable();
-  }
+  bool pressable(const std::string& path) { return at(path).get<sc::Button>()->interactable(); }
 
   // A press and a release at the centre of the node as last laid out, then frames that
   // handle them and lay out what they changed.
@@ -109,9 +107,7 @@ class StartupTest : public testing::Test {
   }
 
   // The loader's one-button dialog: its text while it is open, else "".
-  std::string dialog() {
-    return shown("Canvas1/enter") ? text("Canvas1/enter/Image/Text") : "";
-  }
+  std::string dialog() { return shown("Canvas1/enter") ? text("Canvas1/enter/Image/Text") : ""; }
 
   // A first launch answered with `language`, then the no-save confirmation: the founding
   // screen is open.

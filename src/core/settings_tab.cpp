@@ -6,6 +6,7 @@
 #include "core/root.h"
 #include "platform/audio_source.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "screens/panel_kit.h"
 
 namespace {
@@ -65,7 +66,11 @@ void Root::flashgamespeed() {
   drawchoice(*this, "text7", sf["gamespeed"], 4);
 }
 
-void Root::flashfulls() {}
+// The desktop applies the choice at once and shows which one holds, like the other rows.
+void Root::flashfulls() {
+  drawchoice(*this, "text3", sf["fulls"] == 1 ? 0 : 1, 2);
+  engine().backend().set_fullscreen(sf["fulls"] == 1);
+}
 
 void Root::showcrect4() {
   sc::Node& rows = *find(kRows);
@@ -113,7 +118,10 @@ void Root::showcrect4() {
   for (int v = 0; v < 2; ++v) {
     const std::string bt = dns::textkey("text3/bt", v);
     settext(rows, bt + "/Text", dns::af[v == 0 ? "on" : "off"]);
-    onclick(*this, rows, bt, [this, v] { sf["fulls"] = v == 0 ? 1 : 0; });
+    onclick(*this, rows, bt, [this, v] {
+      sf["fulls"] = v == 0 ? 1 : 0;
+      flashfulls();
+    });
   }
   settext(rows, "text4", dns::af["config4"]);
   settext(rows, "text4/text0", dns::af["config40"] + std::string(sc::app_version()));

@@ -90,6 +90,8 @@ class Backend {
   virtual double now() = 0;
   virtual void present() = 0;
   virtual bool windowed() const = 0;
+  // Full screen on the desktop; backends without a window ignore it.
+  virtual void set_fullscreen(bool on) { (void)on; }
   // PNG files (sprite atlases, screenshots); nothing / false when the file cannot be used.
   virtual std::optional<Bitmap> load_png(const std::string& path) = 0;
   virtual bool save_png(const Bitmap& bitmap, const std::string& path) = 0;

@@ -45,6 +45,17 @@ TEST_F(Settings, MusicOffKeepsTheTrackPlayingSilently) {
   EXPECT_EQ(plays(), before + 1) << "only the click: the track is not started again";
 }
 
+TEST_F(Settings, FullScreenIsStoredAndShowsWhichChoiceHolds) {
+  EXPECT_EQ(look("text3/bt1"), "Normal");  // windowed until chosen
+  tap(row("text3/bt0"));
+  EXPECT_EQ(root->sf["fulls"], 1);
+  EXPECT_EQ(look("text3/bt0"), "Normal");
+  EXPECT_EQ(look("text3/bt1"), "Disabled");
+  tap(row("text3/bt1"));
+  EXPECT_EQ(root->sf["fulls"], 0);
+  EXPECT_EQ(look("text3/bt0"), "Disabled");
+}
+
 TEST_F(Settings, EffectsOffSilenceTheEffectsAndTheClick) {
   tap(row("text5/bt1"));
   EXPECT_EQ(volume("se"), 0.0f);

@@ -88,6 +88,9 @@ class SdlWindowBackend final : public SdlBackendBase<InjectableBackend> {
     if (!vsync_) pace();
   }
   bool windowed() const override { return true; }
+  void set_fullscreen(bool on) override {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
 
   std::vector<InputEvent> poll_events() override {
     std::vector<InputEvent> events;

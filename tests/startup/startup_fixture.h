@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "support/game_fixture.h"
 
 inline constexpr const char* kFounding = "Canvas/startgame/content/";
 inline constexpr const char* kRows = "Canvas/lrect/content/";
@@ -34,8 +34,7 @@ class StartupTest : public testing::Test {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::path(SC_BUILD_DIR) / "startup" /
           (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dir);
-    sc::set_data_dir(dir);
+    support::fresh_data_dir(dir);
     sc::random_source().seed(20261229);
   }
   void TearDown() override { dns::root0 = nullptr; }
@@ -59,11 +58,7 @@ class StartupTest : public testing::Test {
 
   void frames(int n) { engine->run_frames(n); }
 
-  sc::Node& at(const std::string& path) {
-    sc::Node* n = engine->root().find(path);
-    if (!n) ADD_FAILURE() << "no node " << path;
-    return n ? *n : engine->root();
-  }
+  sc::Node& at(const std::string& path) { return support::node_at(*engine, path); }
   bool shown(const std::string& path) { return at(path).active_in_hierarchy(); }
   std::string text(const std::string& path) { return at(path).get<sc::Text>()->text(); }
   // What a label shows: its text with the colour tags taken out.
@@ -94,17 +89,7 @@ class StartupTest : public testing::Test {
   }
 
   // The clips started since launch, by file ("se/bt.wav"), in order.
-  std::vector<std::string> played() const {
-    std::map<sc::AudioDevice::ClipId, std::string> files;
-    std::vector<std::string> out;
-    for (const sc::AudioCall& call : backend->audio_calls()) {
-      if (call.kind == sc::AudioCall::Kind::Load && call.clip)
-        files[call.clip] = std::filesystem::path(call.path).parent_path().filename().string() +
-                           "/" + std::filesystem::path(call.path).filename().string();
-      if (call.kind == sc::AudioCall::Kind::Play) out.push_back(files[call.clip]);
-    }
-    return out;
-  }
+  std::vector<std::string> played() const { return support::clips_played(*backend); }
 
   // The loader's one-button dialog: its text while it is open, else "".
   std::string dialog() { return shown("Canvas1/enter") ? text("Canvas1/enter/Image/Text") : ""; }

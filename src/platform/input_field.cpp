@@ -16,7 +16,7 @@ void InputField::set_text(std::string text) {
 
 void InputField::show() {
   if (Node* n = label.resolve(node()))
-    if (Text* t = n->get<Text>()) t->set_text(text_);
+    if (Text* t = n->get<Text>()) t->set_text(escape_rich_text(text_));
   if (Node* p = placeholder.resolve(node())) p->set_active(text_.empty() && !focused_);
 }
 

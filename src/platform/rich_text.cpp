@@ -17,6 +17,18 @@ bool is_cjk(char32_t c) {
 
 }  // namespace
 
+std::string escape_rich_text(std::string_view typed) {
+  // An empty span right after each "<" keeps it from reading as the start of a tag.
+  static constexpr std::string_view kBreak = "<color=#00000000></color>";
+  std::string out;
+  out.reserve(typed.size());
+  for (char c : typed) {
+    out += c;
+    if (c == '<') out += kBreak;
+  }
+  return out;
+}
+
 void parse_rich_text(std::string_view text, RichText& out) {
   out.plain.clear();
   out.runs.clear();

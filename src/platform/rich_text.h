@@ -29,6 +29,10 @@ struct RichText {
 
 void parse_rich_text(std::string_view text, RichText& out);
 
+// Text typed by a player, made safe to show inside rich text: every "<" shows as itself and
+// can never open or close a colour tag.
+std::string escape_rich_text(std::string_view typed);
+
 // One drawn piece: bytes of one run on one line, at x from the line's left edge.
 struct TextPiece {
   uint32_t begin = 0, end = 0;

@@ -61,7 +61,7 @@ void bind(sc::Node& rows, const std::string& name, const std::string& key) {
 
 void Root::showlrect() {
   sc::Node& rows = *find(kRows);
-  settext(rows, "text0", richsafe(helps["homename"].get()));
+  settext(rows, "text0", sc::escape_rich_text(helps["homename"].get()));
   tip(*this, rows, "text0/helpbt", [] { return dns::af["helpcontent"]; });
   for (int n = 2; n <= 9; ++n) settext(rows, row(n), dns::af[kCaptions[n - 2]]);
   onclick(*this, rows, "text1/pausebt", [this] { set_onloop(!onloop()); });

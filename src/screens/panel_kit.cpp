@@ -39,13 +39,3 @@ void playlook(sc::Node& n, std::string_view state) {
   if (auto* animator = n.get<sc::Animator>()) animator->play(state);
   for (const auto& child : n.children()) playlook(*child, state);
 }
-
-std::string richsafe(std::string_view typed) {
-  std::string out;
-  out.reserve(typed.size());
-  for (char c : typed) {
-    out += c;
-    if (c == '<') out += "<color=#00000000></color>";
-  }
-  return out;
-}

@@ -23,8 +23,3 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 // Plays `state` on the animator of `n` and on every animator below it: a control's look
 // (its fill, its mark, its caption) is made of parts that each know the state.
 void playlook(sc::Node& n, std::string_view state);
-
-// Typed text as it must go into a rich-text label: a "<" shows as itself and can never
-// open or close a colour tag. An empty colour span after each "<" breaks any tag it would
-// start without drawing anything.
-std::string richsafe(std::string_view typed);

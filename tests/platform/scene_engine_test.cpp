@@ -73,6 +73,26 @@ TEST_F(SceneTest, TypedTextReachesTheFocusedFieldWithinItsLimit) {
   EXPECT_EQ(ended, (std::vector<std::string>{"青云门"}));
 }
 
+// A player's typed "<" is text, never the start of a colour tag, in the field and wherever
+// the typed text is shown escaped.
+TEST_F(SceneTest, TypedTagsShowAsTypedInTheField) {
+  Node* n = box(&canvas, "name", 0, 0, 300, 50);
+  auto& field = n->add<InputField>();
+  Text& shown = box(n, "Text", 0, 0, 300, 50)->add<Text>();
+  engine.run_frames(1);
+  engine.tap({10, 10});
+  const std::string typed = "<color=#FF0000FF>a</color><b";
+  engine.post_event({InputEvent::Kind::Text, {}, 0, typed});
+  engine.run_frames(1);
+  EXPECT_EQ(field.text(), typed);
+  EXPECT_EQ(shown.rich().plain, typed);
+  for (const TextRun& run : shown.rich().runs) {
+    if (run.end > run.begin) {
+      EXPECT_FALSE(run.tagged) << "typed text took a colour";
+    }
+  }
+}
+
 TEST_F(SceneTest, SliderClampsAndSetWithoutNotifyStaysQuiet) {
   auto& s = box(&canvas, "vol", 0, 0, 200, 20)->add<Slider>();
   s.min_value = 0;

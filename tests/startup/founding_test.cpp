@@ -145,9 +145,9 @@ TEST_F(Founding, ATypedAngleBracketShowsAsItself) {
   EXPECT_EQ(plain(std::string(kRows) + "text0"), "</col");
 
   sc::Text probe;
-  probe.set_text("<color=#112233FF>" + richsafe(typed) + "</color>");
+  probe.set_text("<color=#112233FF>" + sc::escape_rich_text(typed) + "</color>");
   EXPECT_EQ(probe.rich().plain, typed);
-  probe.set_text(richsafe("</color>x<"));
+  probe.set_text(sc::escape_rich_text("</color>x<"));
   EXPECT_EQ(probe.rich().plain, "</color>x<");
 }
 

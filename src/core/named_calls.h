@@ -21,9 +21,8 @@ class NamedCalls {
   void add(std::string name, void (Root::*method)());
   template <class T>
   void add(std::string name, void (Root::*method)(T)) {
-    add(std::move(name), [method](Root& r, const CallArg& a) {
-      (r.*method)(std::any_cast<std::decay_t<T>>(a));
-    });
+    add(std::move(name),
+        [method](Root& r, const CallArg& a) { (r.*method)(std::any_cast<std::decay_t<T>>(a)); });
   }
 
   bool has(std::string_view name) const;

@@ -59,9 +59,9 @@ class Renderer {
 struct InputEvent {
   enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, Text, KeyDown, Quit, Resize };
   Kind kind = Kind::PointerMove;
-  Vec2 pos;            // canvas units (the backend undoes the letterbox scaling)
-  float wheel = 0;     // positive: content moves down (scrolls towards the top)
-  std::string text;    // Text: UTF-8 typed; KeyDown: key name ("Escape", "Backspace", "Return")
+  Vec2 pos;          // canvas units (the backend undoes the letterbox scaling)
+  float wheel = 0;   // positive: content moves down (scrolls towards the top)
+  std::string text;  // Text: UTF-8 typed; KeyDown: key name ("Escape", "Backspace", "Return")
 };
 
 class AudioDevice {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game_scene.h"
 #include "core/root.h"
+#include "game_scene.h"
 #include "platform/button.h"
 #include "platform/log.h"
 #include "platform/particle_effect.h"

@@ -95,6 +95,8 @@ void person::set_legacy(int v) {
 }
 
 int person::sex() const {
+  // Every generated face starts with "type"; the scans of daily life ask this of every member.
+  if (!face.empty() && face.begin()->key == "type") return face.begin()->value;
   const int* type = face.find("type");
   return type ? *type : 0;
 }

@@ -309,6 +309,8 @@ class Root : public sc::Component {
   void showsetlan(int type);
   // Rebuilds every panel.
   void showrect();
+  // The text tables of sf["lan"] and the glyph forms they are drawn with.
+  void loadtexts();
   // The text tables of sf["lan"], then every panel.
   void flashlan();
   // The settings tab, and the redraw of each setting's row from sf.

@@ -15,7 +15,7 @@
 
 void Root::startup() {
   if (!playonstart) return;
-  dns::init(this, sf, resources());
+  loadtexts();
   sc::Prefs prefs;
   _uuid = prefs.get_string("uuid").value_or("");
   // A stored identifier the save cipher cannot take its key from is no identifier: the run
@@ -54,7 +54,7 @@ void Root::showsetlan(int type) {
       sf["lan"] = n;
       canvas3->set_active(false);
       if (type == 1) {
-        dns::init(this, sf, resources());
+        loadtexts();
         start1();
       } else {
         flashlan();
@@ -71,7 +71,14 @@ void Root::showrect() {
   showcrect4();
 }
 
-void Root::flashlan() {
+// The text tables of the stored language, and the glyph forms that language is written in.
+void Root::loadtexts() {
   dns::init(this, sf, resources());
+  engine().backend().fonts().set_forms(sf["lan"] == 1 ? sc::FontEngine::Forms::Traditional
+                                                      : sc::FontEngine::Forms::Simplified);
+}
+
+void Root::flashlan() {
+  loadtexts();
   showrect();
 }

@@ -29,6 +29,12 @@ class FontEngine {
   virtual float line_height(int size) = 0;
   // Renders one run of plain text, white, alpha-coverage in the alpha channel.
   virtual Bitmap rasterize(std::string_view utf8, int size) = 0;
+  // The regional glyph forms of CJK text: Traditional Chinese texts are drawn with the
+  // Traditional forms. A change can change metrics, so generation() counts the changes and
+  // whatever caches measured or rasterised text compares it.
+  enum class Forms { Simplified, Traditional };
+  virtual void set_forms(Forms forms) { (void)forms; }
+  virtual uint32_t generation() const { return 0; }
 };
 
 // A texture the backend owns; made from a Bitmap, drawn by id.

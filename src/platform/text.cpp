@@ -48,6 +48,11 @@ const RichText& Text::parsed() {
 
 const TextLayout& Text::layout_for(float width) {
   FontEngine* f = fonts();
+  // Lines measured with other glyph forms are stale.
+  if (f && f->generation() != font_generation_) {
+    single_valid_ = wrapped_valid_ = false;
+    font_generation_ = f->generation();
+  }
   if (!wrap_ || width <= 0) {
     if (!single_valid_ && f) {
       layout_rich_text(parsed(), *f, size_, 0, single_);

@@ -56,6 +56,7 @@ class Text : public Component {
   bool wrapped_valid_ = false;
   float wrapped_width_ = 0;
   TextLayout wrapped_;
+  uint32_t font_generation_ = 0;
 };
 
 }  // namespace sc

@@ -14,6 +14,7 @@ namespace sc {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kJade{64, 160, 128, 255};
 
 class HeadlessTest : public ::testing::Test {
@@ -100,6 +101,32 @@ TEST_F(HeadlessTest, GlyphsAreDrawnWhereTheyWereMeasured) {
     for (int x = 0; x < second.width && offset + x < both.width; ++x, ++compared)
       ASSERT_EQ(both.at(offset + x, y).a, second.at(x, y).a) << x << "," << y;
   EXPECT_GT(compared, 100);
+}
+
+// 骨 is one code point with different Simplified and Traditional forms: the Traditional
+// texts must be drawn with their own forms, and what was cached before the switch is stale.
+TEST_F(HeadlessTest, TraditionalFormsDrawTheirOwnGlyphsAndRenewTheCaches) {
+  const Bitmap simplified = fonts.rasterize("骨", 40);
+  const uint32_t before = fonts.generation();
+  const Bitmap drawn_before = frame([&] { r.draw_text("骨", 40, {10, 10}, kWhite); });
+  EXPECT_EQ(drawn_before.at(0, 0), kBlack);
+  int lit = 0;  // pure white text is drawn like any other colour
+  for (size_t i = 0; i < drawn_before.pixels.size(); i += 4) lit += drawn_before.pixels[i] > 128;
+  EXPECT_GT(lit, 50);
+
+  fonts.set_forms(FontEngine::Forms::Traditional);
+  EXPECT_NE(fonts.generation(), before);
+  const Bitmap traditional = fonts.rasterize("骨", 40);
+  ASSERT_EQ(simplified.width, traditional.width);
+  EXPECT_NE(simplified.pixels, traditional.pixels);
+  const Bitmap drawn_after = frame([&] { r.draw_text("骨", 40, {10, 10}, kWhite); });
+  EXPECT_NE(drawn_before.pixels, drawn_after.pixels) << "a cached run of the old forms was drawn";
+
+  const uint32_t switched = fonts.generation();
+  fonts.set_forms(FontEngine::Forms::Traditional);
+  EXPECT_EQ(fonts.generation(), switched) << "the same forms again change nothing";
+  fonts.set_forms(FontEngine::Forms::Simplified);
+  EXPECT_EQ(fonts.rasterize("骨", 40).pixels, simplified.pixels);
 }
 
 TEST(TtfFontEngine, MissingFontMeasuresAndDrawsNothing) {

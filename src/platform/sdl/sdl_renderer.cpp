@@ -192,9 +192,15 @@ void SdlRenderer::draw_texture(TextureId id, const Rect& src, const Rect& dst, C
 }
 
 SdlRenderer::GlyphRun& SdlRenderer::glyph_run(std::string_view utf8, int pixel_size) {
+  // Runs rasterised with other glyph forms are stale.
+  if (fonts_.generation() != runs_generation_) {
+    runs_.clear();
+    runs_generation_ = fonts_.generation();
+  }
   if (GlyphRun* run = runs_.find(RunKeyView{pixel_size, utf8})) return *run;
   const Bitmap bitmap = fonts_.rasterize(utf8, pixel_size);
-  GlyphRun run{nullptr, bitmap.width, bitmap.height, {}, {}};
+  // No colour yet: the first draw tints it, white included.
+  GlyphRun run{nullptr, bitmap.width, bitmap.height, {}, Color{0, 0, 0, 0}};
   size_t cost = std::max<size_t>(bitmap.pixels.size(), 64) + utf8.size();
   if (!software_) {
     run.texture = texture_from(bitmap);

@@ -91,6 +91,7 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<TextureId, TexturePtr> textures_;
   TextureId next_id_ = 1;
   LruCache<RunKey, GlyphRun, RunHash, RunEqual> runs_;
+  uint32_t runs_generation_ = 0;
   LruCache<int, TexturePtr> corners_;
   std::vector<SDL_Rect> clips_;
 };

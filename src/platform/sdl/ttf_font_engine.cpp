@@ -56,6 +56,15 @@ class TtfFontEngine final : public FontEngine {
     return static_cast<float>(width);
   }
 
+  void set_forms(Forms forms) override {
+    const int face = forms == Forms::Traditional ? kTraditionalChineseFace : kSimplifiedChineseFace;
+    if (face == face_) return;
+    face_ = face;
+    sizes_.clear();
+    ++generation_;
+  }
+  uint32_t generation() const override { return generation_; }
+
   float line_height(int size) override {
     FontSize* fs = open(size);
     return fs ? static_cast<float>(TTF_FontLineSkip(fs->font.get())) : 0.f;
@@ -145,6 +154,7 @@ class TtfFontEngine final : public FontEngine {
 
   std::string path_;
   int face_;
+  uint32_t generation_ = 0;
   bool reported_ = false;
   LruCache<int, FontSize> sizes_{kMaxOpenSizes};
 };

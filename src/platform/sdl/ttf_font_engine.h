@@ -10,6 +10,7 @@ namespace sc {
 // The face of the Noto Sans CJK collection drawn with Simplified Chinese glyph forms (face 0
 // is the Japanese one, whose forms differ for many shared characters).
 inline constexpr int kSimplifiedChineseFace = 2;
+inline constexpr int kTraditionalChineseFace = 3;
 
 // A font engine for face `face` of `path` (a .ttf or .otf has only face 0; a .ttc more).
 // Sizes are opened on first use and cached; advances are cached per codepoint and size, so

@@ -133,26 +133,11 @@ void Root::loadbreak(int bb) {
 }
 
 void Root::varinit() {
-  // The lists of the open pages point into the dictionaries replaced here.
+  // The lists of the open pages point into the dictionaries emptied here.
   joblist.clear();
   equiplist.clear();
   equiplist0.clear();
-  persons0.clear();
-  persons.clear();
-  personstring.clear();
-  for (auto& type : equips) type.clear();
-  for (savestring& cache : equipstring) cache.clear();
-  books.clear();
-  bookstring.clear();
-  legacys.clear();
-  legacystring.clear();
-  ints = mydicint{};
-  helps = mydicstring{};
-  flags = mydicbool{};
-  floats = mydicfloat{};
-  tf.clear();
-  events.clear();
-  showadd.clear();
+  SectState::varinit();
 }
 
 void Root::startgame9() {

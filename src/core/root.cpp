@@ -9,16 +9,13 @@
 
 namespace {
 
-// The game server's base address; the endpoint names are appended to it.
-constexpr const char* kServerAddress = "http://127.0.0.1:8080/quillmar/games/kem/";
-
 constexpr const char* kPauseButton = "lrect/content/text1/pausebt";
 constexpr std::array<const char*, 2> kGatherButtons = {"crect0/content/block3/workbt1",
                                                        "crect0/content/block3/workbt2"};
 
 }  // namespace
 
-Root::Root() : myurl(kServerAddress) {
+Root::Root() {
   register_calls();
 }
 

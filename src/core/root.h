@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/named_calls.h"
+#include "core/sect_state.h"
 #include "core/stores.h"
 #include "platform/node.h"
 #include "platform/routine.h"
@@ -26,7 +27,7 @@ struct equip;
 struct book;
 struct legacy;
 
-class Root : public sc::Component {
+class Root : public sc::Component, public SectState {
  public:
   Root();
   ~Root() override;
@@ -34,65 +35,19 @@ class Root : public sc::Component {
   // The per-frame callback.
   void update(double dt) override;
 
-  // ---- fields, in the controller's declared order --------------------------------------
-  sc::NodeRef space0;  // spacer moved through layouts to force a refresh
-  sc::NodeRef this1;   // the popup layer
-  std::map<int, std::unique_ptr<person>> persons;
-  std::map<int, person*> persons0;
-  savestring personstring;
-  std::array<std::map<int, std::unique_ptr<equip>>, 5> equips;
-  std::array<savestring, 5> equipstring;
-  std::map<int, std::unique_ptr<book>> books;
-  savestring bookstring;
-  std::map<int, std::unique_ptr<legacy>> legacys;
-  savestring legacystring;
-  std::vector<std::vector<std::string>> events;
-  std::map<std::string, std::string> tf;
-  mydicbool0 showadd;
-  int fishes = 0;
-  std::array<int, 2> drugs{0, 0};
-  std::string _uuid;
-  std::array<float, 11> rooteffect{};
-  mydicint ints;
-  mydicint sf;
-  mydicstring helps;
-  mydicbool flags;
-  mydicfloat floats;
-  std::string myurl;
-  int infonum = 0;
-  bool loadsc = false;
-  bool onsave = false;
-  std::vector<std::vector<int>> hislist;
-  sc::NodeRef hislistpa;
-  int crect1page = 0;
-  bool onflashheight = false;
-  std::map<int, person*> joblist;
-  sc::NodeRef joblistpa;
-  int jobnum = 0;
-  int crect3page = 0;
-  std::map<int, equip*> equiplist;
-  sc::NodeRef equiplistpa;
-  std::map<int, equip*> equiplist0;
-  sc::NodeRef equiplistpa0;
-  int equiplistp0n = -1;
-  int crect2page = 0;
-  int facecameranum = 0;
-  std::set<int> onshow;
-  std::vector<int> waitshow;
-  sc::NodeRef canvas3;
-  std::vector<int> danlist;
-  sc::NodeRef danlistpa;
-  bool _onloop = false;
-  int savetime = 0;
-  std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
-  std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
-  bool onautoselect = false;
-  int neterror = 0;
+  // ---- the screens' own references and lists ------------------------------------------
+  sc::NodeRef space0;   // spacer moved through layouts to force a refresh
+  sc::NodeRef this1;    // the popup layer
+  sc::NodeRef canvas3;  // the language chooser's layer
+  std::map<int, person*> joblist;      // the person chooser's rows
+  std::map<int, equip*> equiplist;     // the storehouse's rows
+  std::map<int, equip*> equiplist0;    // the artifact picker's rows
+  int equiplistp0n = -1;               // whose artifact picker is open
+  int jobnum = 0;                      // the post the person chooser fills
 
   // ---- the scene controller itself (core/root.cpp) -------------------------------------
   // Start-up: takes the scene references (this1, space0, canvas3) from the scene by name.
   void start() override;
-  bool onloop() const { return _onloop; }
   void set_onloop(bool on);
   void quitgame();
   void showall(bool b);
@@ -174,7 +129,6 @@ class Root : public sc::Component {
   int creatlegacy(int p0n);
 
   // ---- chronicle records (core/person.cpp) ---------------------------------------------
-  std::vector<std::vector<int>> sectrecords;  // every sect record, oldest first
   void addhistory(const std::vector<int>& record);
   // Shows a member record on the open person panel: 1 at the bottom, 0 at the top.
   void addinfohistory(const std::vector<int>& record, int type);
@@ -203,7 +157,6 @@ class Root : public sc::Component {
   void guestevent(person& p0);
 
   // ---- saving and loading (core/save_*.cpp) ----------------------------------------------
-  bool savedue = false;  // an autosave fell due while a save ran; it runs right after it
   // The save: the old files become backups, then one store group a frame under the save
   // bar. Start it with start_routine; its first step runs at once, and a save started
   // while one runs does nothing.
@@ -212,16 +165,14 @@ class Root : public sc::Component {
   void savegameloop();
   // Ticks between autosaves, by sf["savetime"].
   int saveinterval() const;
-  // A tick runs only while the loop is on and no save is under way, so that a save is one
-  // snapshot of the game.
-  bool dayloopruns() const { return onloop() && !onsave; }
   // bb 0 at start-up, 1 once the backups were restored.
   void loadgame(int bb);
   // The pairs read into the state, which is then checked; false at the first that fails.
   bool readsave();
   void loadbackup();
   void loadbreak(int bb);
-  // Empties every container of the game state but the settings.
+  // Empties every container of the game state but the settings, and the lists that point
+  // into them.
   void varinit();
   // The first game: the state reset, then the founding screen.
   void startgame9();

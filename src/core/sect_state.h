@@ -1,0 +1,85 @@
+#pragma once
+// The whole game state of one sect, apart from any scene: the stores, the record
+// dictionaries and their save caches, the chronicle and the event queue. The mechanisms
+// (members/, economy/, adventure/, chronicle/) work on it; the screens draw it and read the
+// marks below once a frame. Nothing here includes the platform's scene.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/stores.h"
+
+struct person;
+struct equip;
+struct book;
+struct legacy;
+
+// What the mechanisms ask the screens to show. Screens consume them within the frame that
+// set them, before drawing, so a player sees the change as if it were drawn at once.
+struct SectMarks {
+  std::vector<std::pair<int, int>> equips;      // artifact rows to bring in step: type, id
+  std::vector<std::vector<int>> info_records;   // records of the open person panel's member
+  std::vector<std::string> sounds;              // effect clips ("se/" + name), in order
+  int leader_breakthrough = -1;                 // the leader's last attempt: 1 success, 0 not
+  bool ascension = false;                       // the ascension effect is due
+  bool info = false;                            // the open person panel's numbers changed
+
+  bool empty() const {
+    return equips.empty() && info_records.empty() && sounds.empty() &&
+           leader_breakthrough < 0 && !ascension && !info;
+  }
+};
+
+class SectState {
+ public:
+  SectState();
+  ~SectState();
+  SectState(const SectState&) = delete;
+  SectState& operator=(const SectState&) = delete;
+
+  std::map<int, std::unique_ptr<person>> persons;  // everybody ever met, by id (founder 0)
+  std::map<int, person*> persons0;                 // the present living members, this tick
+  savestring personstring;                         // the save texts of persons
+  std::array<std::map<int, std::unique_ptr<equip>>, 5> equips;  // artifacts, per slot type
+  std::array<savestring, 5> equipstring;                        // their save texts
+  std::map<int, std::unique_ptr<book>> books;                   // manuals
+  savestring bookstring;                                        // their save texts
+  std::map<int, std::unique_ptr<legacy>> legacys;               // inheritances
+  savestring legacystring;                                      // their save texts
+  std::vector<std::vector<std::string>> events;  // day events waiting: head, then person ids
+  std::map<std::string, std::string> tf;         // arguments between a dialog and its answer
+  mydicbool0 showadd;                            // lineage-tree nodes opened; never saved
+  std::array<int, 2> drugs{0, 0};                // the rare elixirs the game server holds
+  std::string _uuid;                             // the device identifier: the save's key
+  std::array<float, 11> rooteffect{};            // the merit upgrades' bonus per effect kind
+  mydicint ints;                                 // counters, levels, posts and timers
+  mydicint sf;                                   // settings and merit; survives a new game
+  mydicstring helps;                             // the help texts of the rates
+  mydicbool flags;                               // buildings built, targets beaten, unlocks
+  mydicfloat floats;                             // resources, prices and rates
+  std::string myurl;                             // the game server's base address
+  int infonum = 0;                               // whose person panel is open
+  std::vector<std::vector<int>> sectrecords;     // every sect record, oldest first
+  std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // herbs
+  std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
+  int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown
+
+  bool _onloop = false;   // the run switch: a tick runs only while it is on
+  bool onsave = false;    // a save is under way
+  bool savedue = false;   // an autosave fell due while a save ran; it runs right after it
+  int savetime = 0;       // ticks to the next autosave
+  bool loadsc = false;    // the main panels are up and play has begun
+
+  SectMarks marks;  // what the screens must show this frame
+
+  bool onloop() const { return _onloop; }
+  // A tick runs only while the loop is on and no save is under way, so that a save is one
+  // snapshot of the game.
+  bool dayloopruns() const { return _onloop && !onsave; }
+  // Empties every container of the game state but the settings.
+  void varinit();
+};

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "../tests/portraits/portrait_scene.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_backend.h"
 #include "portraits/face_camera.h"
 #include "portraits/portrait_dress.h"
+#include "support/portrait_scene.h"
 
 namespace {
 

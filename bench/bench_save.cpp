@@ -1,6 +1,7 @@
 // The save and the load of a large sect: 1,000 persons with 50 chronicle records each and
-// 2,000 artifacts. The save is stepped routine step by routine step, so each step's CPU time
-// is its own and not the frame's; the longest step is reported as step_max.
+// 2,000 artifacts, on a plain state. The save is stepped as the controller steps it, a step a
+// frame, so each step's CPU time is its own; the longest step is reported as step_max.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -9,16 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/boot.h"
-#include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/save_reader.h"
+#include "core/save_writer.h"
+#include "core/sect_state.h"
 #include "platform/data_dir.h"
-#include "platform/engine.h"
 #include "platform/random.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/sdl_backend.h"
 #include "portraits/face.h"
 
 namespace {
@@ -26,6 +24,7 @@ namespace {
 constexpr int kPersons = 1000;
 constexpr int kRecords = 50;
 constexpr int kArtifacts = 2000;
+constexpr const char* kUuid = "5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17";
 
 double cpuseconds() {
   timespec t;
@@ -33,7 +32,7 @@ double cpuseconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void fillsect(Root& root) {
+void fillsect(SectState& sect) {
   sc::random_source().seed(5);
   for (int id = 0; id < kPersons; ++id) {
     auto p = std::make_unique<person>();
@@ -51,7 +50,7 @@ void fillsect(Root& root) {
     }
     for (int r = 0; r < kRecords; ++r)
       p->history.push_back({r + 1, 100 + r % 40, id, r * 7, id / 2});
-    root.persons[id] = std::move(p);
+    sect.persons[id] = std::move(p);
   }
   for (int n = 0; n < kArtifacts; ++n) {
     const int type = n % 5, id = n / 5;
@@ -63,19 +62,18 @@ void fillsect(Root& root) {
     e->_name = "青锋" + std::to_string(n);
     e->effect[static_cast<std::size_t>(type)] = 2.5f;
     if (e->level > 5) e->soulface = randomsoulface(3 + id % 2);
-    root.equips[static_cast<std::size_t>(type)][id] = std::move(e);
+    sect.equips[static_cast<std::size_t>(type)][id] = std::move(e);
   }
   for (int i = 0; i < 2000; ++i)
-    root.ints["work" + std::to_string(i % 7) + "lv" + std::to_string(i)] = i;
-  for (int i = 0; i < 500; ++i) root.floats["grass" + std::to_string(i)] = i * 0.25;
-  for (int i = 0; i < 500; ++i) root.flags["flag" + std::to_string(i)] = i % 2 == 0;
-  root.ints["job1"] = 0;
-  root.helps["sectname"] = "太虚宗";
-  root.sf["savetime"] = 0;
+    sect.ints["work" + std::to_string(i % 7) + "lv" + std::to_string(i)] = i;
+  for (int i = 0; i < 500; ++i) sect.floats["grass" + std::to_string(i)] = i * 0.25;
+  for (int i = 0; i < 500; ++i) sect.flags["flag" + std::to_string(i)] = i % 2 == 0;
+  sect.ints["job1"] = 0;
+  sect.helps["sectname"] = "太虚宗";
+  sect.sf["savetime"] = 0;
 }
 
-// The real scene headless, its controller holding the large sect, saves in a directory of
-// their own.
+// The large sect, saved in a directory of its own.
 class Sect {
  public:
   Sect() {
@@ -83,59 +81,48 @@ class Sect {
         (std::filesystem::temp_directory_path() / "sc-bench-save-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data()) ? pattern : "";
     sc::set_data_dir(dir_);
-    std::string error;
-    if (!load_game_scene(engine_, scene_, &error)) std::abort();
-    root = Root::scene_controller();
-    dns::init(root, root->sf, engine_.resources());
-    engine_.run_frames(1);
-    root->_uuid = "5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17";
-    fillsect(*root);
+    state._uuid = kUuid;
+    fillsect(state);
   }
   ~Sect() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // One whole save, routine step by routine step; the longest step's CPU seconds. `frames`
-  // counts its steps.
+  // One whole save, step by step; the longest step's CPU seconds. `frames` counts its steps
+  // and the frame that starts it, as the controller runs it.
   double save() {
-    sc::RoutineScheduler& routines = engine_.routines();
+    SaveWriter writer(state);
     double longest = 0;
-    double start = cpuseconds();
-    root->start_routine(root->savegame0());
-    longest = cpuseconds() - start;
     frames = 1;
-    while (root->onsave) {
+    for (bool done = false; !done;) {
       ++frames;
-      routines.set_clock(routines.frame() + 1, routines.time() + sc::Engine::kFixedStep);
-      start = cpuseconds();
-      routines.run_due();
+      const double start = cpuseconds();
+      done = writer.step();
       longest = std::max(longest, cpuseconds() - start);
     }
+    if (!writer.written()) std::abort();
     return longest;
   }
 
   // Marks every person and artifact changed, as after a load of an old text or a new game.
   void changeall() {
-    for (auto& [id, p] : root->persons) p->onchange = true;
-    for (auto& type : root->equips)
+    for (auto& [id, p] : state.persons) p->onchange = true;
+    for (auto& type : state.equips)
       for (auto& [id, e] : type) e->onchange = true;
   }
   void changesome(int every) {
-    for (auto& [id, p] : root->persons)
+    for (auto& [id, p] : state.persons)
       if (id % every == 0) p->set_age(p->age() + 1);
-    for (auto& type : root->equips)
+    for (auto& type : state.equips)
       for (auto& [id, e] : type)
         if (id % every == 0) e->set_name(e->_name);
   }
 
-  Root* root = nullptr;
+  SectState state;
   int frames = 0;
 
  private:
-  std::unique_ptr<sc::HeadlessBackend> backend_ = sc::make_headless_backend();
-  sc::Engine engine_{*backend_};
-  sc::Scene scene_;
   std::filesystem::path dir_;
 };
 
@@ -173,11 +160,14 @@ void BM_LoadWholeSave(benchmark::State& state) {
   sect.save();
   for (auto _ : state) {
     state.PauseTiming();
-    sect.root->varinit();
-    sect.root->sf.clear();
+    auto read = std::make_unique<SectState>();
+    read->_uuid = kUuid;
     state.ResumeTiming();
-    sect.root->loadgame(0);
-    if (sect.root->persons.size() != kPersons) state.SkipWithError("the save did not load");
+    if (!readsave(*read) || read->persons.size() != kPersons)
+      state.SkipWithError("the save did not load");
+    state.PauseTiming();
+    read.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_LoadWholeSave)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,64 +1,59 @@
-// One whole tick (the day step, the refreshes' state, the calendar and the empty queue) of a
-// staffed sect of growing size. The goal is linear growth: 0.2 ms at 100 members, 1 ms at
-// 1,000, 10 ms at 10,000.
-#include <fstream>
-#include <memory>
+// The mechanisms of one whole tick (the day step, the running flags and the intake the
+// refreshes leave, the calendar and the empty queue) of a staffed sect of growing size. The
+// goal is linear growth: 0.2 ms at 100 members, 1 ms at 1,000, 10 ms at 10,000.
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
-#include "../tests/economy/sect_builder.h"
-#include "core/dns.h"
 #include "core/person.h"
-#include "core/root.h"
-#include "platform/engine.h"
+#include "core/sect_state.h"
+#include "economy/day_loop.h"
+#include "economy/line_speeds.h"
 #include "platform/random.h"
-#include "platform/sdl/sdl_backend.h"
+#include "support/sect_builder.h"
+#include "support/texts.h"
 
 namespace {
+
+constexpr int kWorkPlaces[] = {2, 3, 4, 5, 6};
 
 class SectUnderTest {
  public:
   explicit SectUnderTest(int members) {
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts_ = nlohmann::ordered_json::parse(in, nullptr, false);
-    nlohmann::ordered_json lan = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-    dns::init(&root, {}, [&](std::string_view name) { return name == "lan" ? &lan : &texts_; });
+    texts_.init(sect.sf);
     sc::random_source().seed(99);
-    sectbuilder::build(root, members);
-    root.savetime = 1 << 30;  // the save has its own benchmark
+    support::build_running_sect(sect, members);
+    sect.savetime = 1 << 30;  // the save has its own benchmark
   }
-  ~SectUnderTest() { dns::root0 = nullptr; }
+  ~SectUnderTest() { texts_.restore(); }
 
-  // One tick; the decisions it queued are dropped so that the next one runs.
+  // One tick; the decisions it queued are dropped so that the next one runs, and the marks
+  // it left go undrawn.
   void tick() {
-    root.set_onloop(true);
-    root.mainloop0();
-    for (const auto& entry : root.events)
+    econ::ctoday(sect);
+    for (int n : kWorkPlaces) econ::checkworkspeedflag(sect, n);
+    econ::waimenspeeds(sect);
+    econ::addday(sect);
+    econ::dayevent(sect);
+    for (const auto& entry : sect.events)
       for (std::size_t i = 1; i < entry.size(); ++i)
-        if (auto it = root.persons.find(std::stoi(entry[i])); it != root.persons.end())
+        if (auto it = sect.persons.find(std::stoi(entry[i])); it != sect.persons.end())
           it->second->onevent = false;
-    root.events.clear();
+    sect.events.clear();
+    sect.marks = SectMarks{};
   }
 
- private:
-  std::unique_ptr<sc::HeadlessBackend> backend_ = sc::make_headless_backend();
-  sc::Engine engine_{*backend_};
-  sc::Node& canvas_ = engine_.add_canvas("Canvas", 0);
-
- public:
-  Root& root = canvas_.add<Root>();
+  SectState sect;
 
  private:
-  nlohmann::ordered_json texts_;
+  support::ShippedTexts texts_;
 };
 
 void BM_Tick(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   SectUnderTest sect(members);
   for (auto _ : state) sect.tick();
-  state.counters["persons"] = static_cast<double>(sect.root.persons.size());
+  state.counters["persons"] = static_cast<double>(sect.sect.persons.size());
   // Seconds per member and tick, printed with its SI prefix: flat when growth is linear.
   state.counters["per_member"] = benchmark::Counter(
       members, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

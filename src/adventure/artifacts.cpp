@@ -1,5 +1,7 @@
 // Making artifacts: random ones of a grade, the nine heavenly ones of the ascension ladder,
 // and the search for a gift one member can pass to another.
+#include "adventure/artifacts.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -11,7 +13,7 @@
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
 
 namespace {
@@ -96,12 +98,14 @@ constexpr std::array<heavenly, 9> kLadder = {{
 
 }  // namespace
 
-equip& Root::createquip(int lv, int maker, int type0) {
+namespace adventure {
+
+equip& createquip(SectState& sect, int lv, int maker, int type0) {
   sc::Random& random = sc::random_source();
   float r = random.range(0.0f, 4.99f);
   int level = std::clamp(lv, 0, kTopLevel);
   int type = type0 != -1 ? type0 : trunc_cast<int>(r);
-  auto& dict = equips[type];
+  auto& dict = sect.equips[type];
   int id = freeid(dict, level * kIdsPerLevel);
   float kinds = type == kWeaponSlot ? 5.99f : 3.99f;
   int type1 = trunc_cast<int>(random.range(0.0f, kinds));
@@ -118,20 +122,20 @@ equip& Root::createquip(int lv, int maker, int type0) {
   return e;
 }
 
-equip* Root::freeequip(int p0n, int p1n) {
-  const person& owner = *persons.at(p0n);
-  const person& receiver = *persons.at(p1n);
+equip* freeequip(SectState& sect, int p0n, int p1n) {
+  const person& owner = *sect.persons.at(p0n);
+  const person& receiver = *sect.persons.at(p1n);
   for (int type = 0; type < 5; ++type) {
-    for (auto it = equips[type].rbegin(); it != equips[type].rend(); ++it) {
+    for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it) {
       equip& e = *it->second;
-      if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(e.cond))
+      if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(sect, e.cond))
         return &e;
     }
   }
   return nullptr;
 }
 
-equip& Root::goldequip(int lv) {
+equip& goldequip(SectState& sect, int lv) {
   const heavenly& step = kLadder[lv - 1];
   auto made = std::make_unique<equip>();
   made->set_name(dns::af[dns::textkey("tianti", lv)]);
@@ -143,10 +147,7 @@ equip& Root::goldequip(int lv) {
   made->soulname = dns::af[dns::textkey("tiantis", lv)];
   for (auto [kind, value] : step.effects)
     if (kind != -1) made->effect[kind] = value;
-  return *(equips[step.type][step.id] = std::move(made));
+  return *(sect.equips[step.type][step.id] = std::move(made));
 }
 
-void Root::flashequipbt(int, int) {
-  // The storehouse rows come with the storehouse page; until then there is nothing to
-  // bring in step.
-}
+}  // namespace adventure

@@ -1,5 +1,7 @@
 // New manuals and inheritances: who may use them, what they give, and their saved texts.
 // A manual acts on every member who meets its condition; an inheritance on its holder.
+#include "adventure/manuals.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -8,7 +10,8 @@
 #include "core/items.h"
 #include "core/person.h"
 #include "core/record_json.h"
-#include "core/root.h"
+#include "core/sect_state.h"
+#include "members/relations.h"
 #include "platform/random.h"
 
 namespace {
@@ -37,13 +40,15 @@ int drawkind(const std::array<float, dns::effectlength>& base) {
 
 }  // namespace
 
-int Root::creatbook(int p0n) {
+namespace adventure {
+
+int creatbook(SectState& sect, int p0n) {
   sc::Random& random = sc::random_source();
-  const person& p = *persons.at(p0n);
+  const person& p = *sect.persons.at(p0n);
   auto made = std::make_unique<book>();
   book& b = *made;
   b.author = p0n;
-  b.id = static_cast<int>(books.size());
+  b.id = static_cast<int>(sect.books.size());
   requireelements(b.cond, p);
   if (random.value() < 0.2f) b.cond.c2[p._linggen] = 2;
   // Realm 0 writes for realm 1; an ascended author still writes for the top realm.
@@ -52,29 +57,31 @@ int Root::creatbook(int p0n) {
   float value = dns::bookeffectbase[e] * dns::bookeffectbasem * static_cast<float>(p._level_l) *
                 (random.value() + 0.5f) * 100;
   b.effect[e] = static_cast<float>(trunc_cast<int>(value)) / 100;
-  books[b.id] = std::move(made);
+  sect.books[b.id] = std::move(made);
 
-  for (const auto& [id0, member] : persons0)
-    if (checklive(id0)) member->addabookeff(b);
-  bookstring.re.set(b.id, tojson(b));
+  for (const auto& [id0, member] : sect.persons0)
+    if (members::checklive(sect, id0)) member->addabookeff(sect, b);
+  sect.bookstring.re.set(b.id, tojson(b));
   return b.id;
 }
 
-int Root::creatlegacy(int p0n) {
+int creatlegacy(SectState& sect, int p0n) {
   sc::Random& random = sc::random_source();
-  const person& p = *persons.at(p0n);
+  const person& p = *sect.persons.at(p0n);
   auto made = std::make_unique<legacy>();
   legacy& l = *made;
-  l.id = static_cast<int>(legacys.size());
+  l.id = static_cast<int>(sect.legacys.size());
   requireelements(l.cond, p);
   if (p.equip[kWeaponSlot] != -1 && random.value() < 0.2f) {
-    auto worn = equips[kWeaponSlot].find(p.equip[kWeaponSlot]);
-    if (worn != equips[kWeaponSlot].end()) l.cond.c4[worn->second->type1] = 2;
+    auto worn = sect.equips[kWeaponSlot].find(p.equip[kWeaponSlot]);
+    if (worn != sect.equips[kWeaponSlot].end()) l.cond.c4[worn->second->type1] = 2;
   }
   int e = drawkind(dns::legacyeffectbase);
   l.effect[e] =
       static_cast<float>(trunc_cast<int>(dns::legacyeffectbase[e] * random.range(0.8f, 1.2f)));
-  legacys[l.id] = std::move(made);
-  legacystring.re.set(l.id, tojson(l));
+  sect.legacys[l.id] = std::move(made);
+  sect.legacystring.re.set(l.id, tojson(l));
   return l.id;
 }
+
+}  // namespace adventure

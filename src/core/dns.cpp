@@ -51,8 +51,7 @@ std::optional<texttable> load_table(const text_source& source, std::string_view 
 
 }  // namespace
 
-bool init(Root* root, const mydicint& sf, const text_source& source) {
-  root0 = root;
+bool init(const mydicint& sf, const text_source& source) {
   auto names = load_table(source, "lan");
   if (!names) return false;
   auto texts = load_table(source, text_table_name(sf));
@@ -62,8 +61,8 @@ bool init(Root* root, const mydicint& sf, const text_source& source) {
   return true;
 }
 
-bool init(Root* root, const mydicint& sf, sc::Resources& resources) {
-  return init(root, sf, [&](std::string_view name) { return resources.text_table(name); });
+bool init(const mydicint& sf, sc::Resources& resources) {
+  return init(sf, [&](std::string_view name) { return resources.text_table(name); });
 }
 
 std::string relvcolors(int num) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,7 +15,6 @@
 #include "core/dns_tables.h"
 #include "core/stores.h"
 
-class Root;
 namespace sc {
 class Resources;
 }
@@ -40,14 +40,19 @@ class texttable {
 // until the first init.
 extern texttable af;
 extern texttable lf;
-// The scene controller, set by every init.
-inline Root* root0 = nullptr;
 
-// A text key: the stem followed by each number in decimal ("level_s1" and 2 -> "level_s12").
-template <std::integral... N>
-std::string textkey(std::string_view stem, N... numbers) {
-  std::string key(stem);
-  ((key += std::to_string(numbers)), ...);
+// A text or store key: the parts in order, numbers in decimal ("level_s" 1 2 -> "level_s12",
+// "work" 2 "tar" 0 "speed" -> "work2tar0speed").
+template <class... Parts>
+std::string textkey(const Parts&... parts) {
+  std::string key;
+  auto append = [&key](const auto& part) {
+    if constexpr (std::is_integral_v<std::decay_t<decltype(part)>>)
+      key += std::to_string(part);
+    else
+      key += part;
+  };
+  (append(parts), ...);
   return key;
 }
 
@@ -60,8 +65,8 @@ using text_source = std::function<const nlohmann::ordered_json*(std::string_view
 
 // (Re)loads lf from "lan" and af from the table of sf["lan"], each replaced whole. False,
 // with both tables unchanged, when a resource is missing or is not an object of texts.
-bool init(Root* root, const mydicint& sf, const text_source& source);
-bool init(Root* root, const mydicint& sf, sc::Resources& resources);
+bool init(const mydicint& sf, const text_source& source);
+bool init(const mydicint& sf, sc::Resources& resources);
 
 // The opening rich-text colour tag of grade 0..8 ("<color=#FAFFD1FF>"); af["color"] closes it.
 std::string relvcolors(int num);

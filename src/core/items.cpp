@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "core/dns.h"
-#include "core/root.h"
+#include "core/formatters.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
-#include "screens/formatters.h"
 
 namespace {
 
@@ -126,9 +126,9 @@ std::string myobj::geteffs() const {
 
 // ---- artifacts, manuals, inheritances ----------------------------------------------------
 
-void equip::set_owner(int v) {
+void equip::set_owner(SectState& sect, int v) {
   _owner = v;
-  if (dns::root0) dns::root0->flashequipbt(type, id);
+  sect.marks.equips.emplace_back(type, id);
   onchange = true;
 }
 
@@ -197,10 +197,9 @@ std::string legacy::initname() const {
 
 // ---- a person's use of items -------------------------------------------------------------
 
-bool person::ccond(const ::cond& c) const {
+bool person::ccond(const SectState& sect, const ::cond& c) const {
   int weapon = -1;
-  if (const ::equip* w = lookup(dns::root0->equips[kWeaponSlot], equip[kWeaponSlot]))
-    weapon = w->type1;
+  if (const ::equip* w = lookup(sect.equips[kWeaponSlot], equip[kWeaponSlot])) weapon = w->type1;
 
   int s = sex();
   if (s == kMale && (c.c0[0] == kExcluded || c.c0[1] == kRequired)) return false;
@@ -221,39 +220,39 @@ float person::rootshare(const ::cond& c) const {
   return m == 0 ? 1.0f : static_cast<float>(m) / static_cast<float>(n);
 }
 
-void person::setequip(int type, int id0) {
+void person::setequip(const SectState& sect, int type, int id0) {
   equip[type] = id0;
   onchange = true;
-  addequipeff();
-  addlegacyeff();
+  addequipeff(sect);
+  addlegacyeff(sect);
 }
 
-void person::addequipeff() {
+void person::addequipeff(const SectState& sect) {
   _effect1.fill(0);
   for (int slot = 0; slot < 5; ++slot) {
     if (equip[slot] == -1) continue;
-    const ::equip* e = lookup(dns::root0->equips[slot], equip[slot]);
-    if (!e || e->mar || !ccond(e->cond)) continue;
+    const ::equip* e = lookup(sect.equips[slot], equip[slot]);
+    if (!e || e->mar || !ccond(sect, e->cond)) continue;
     addshare(_effect1, e->effect, rootshare(e->cond));
   }
 }
 
-void person::addlegacyeff() {
+void person::addlegacyeff(const SectState& sect) {
   _effect2.fill(0);
   if (_legacy == -1) return;
-  const ::legacy* l = lookup(dns::root0->legacys, _legacy);
-  if (!l || !ccond(l->cond)) return;
+  const ::legacy* l = lookup(sect.legacys, _legacy);
+  if (!l || !ccond(sect, l->cond)) return;
   addshare(_effect2, l->effect, rootshare(l->cond));
 }
 
-void person::addbookeff() {
+void person::addbookeff(const SectState& sect) {
   onchange = true;
   _effect0.fill(0);
-  for (const auto& [id0, b] : dns::root0->books) addabookeff(*b);
+  for (const auto& [id0, b] : sect.books) addabookeff(sect, *b);
 }
 
-void person::addabookeff(const ::book& b) {
+void person::addabookeff(const SectState& sect, const ::book& b) {
   onchange = true;
-  if (!ccond(b.cond)) return;
+  if (!ccond(sect, b.cond)) return;
   addshare(_effect0, b.effect, rootshare(b.cond));
 }

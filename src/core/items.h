@@ -93,8 +93,8 @@ struct equip : myobj {
   }
 
   int owner() const { return _owner; }
-  // Also brings the artifact's storehouse row in step.
-  void set_owner(int v);
+  // Also marks the artifact's storehouse row to be brought in step.
+  void set_owner(SectState& sect, int v);
   // Built once by initname when empty, stored without marking the artifact changed.
   const std::string& name();
   void set_name(std::string v);

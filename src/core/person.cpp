@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/dns.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 
 namespace {
 
@@ -89,9 +88,9 @@ void person::set_linggen(int v) {
 void person::set_level_s(int v) {
   mark(*this, _level_s, std::min(v, kTopStage));
 }
-void person::set_legacy(int v) {
+void person::set_legacy(const SectState& sect, int v) {
   mark(*this, _legacy, v);
-  addlegacyeff();
+  addlegacyeff(sect);
 }
 
 int person::sex() const {
@@ -149,21 +148,12 @@ bool person::toface() {
   return true;
 }
 
-void person::addhistory(const std::vector<int>& record) {
+void person::addhistory(SectState& sect, const std::vector<int>& record) {
   onchange = true;
-  Root& root = *dns::root0;
   std::vector<int> dated;
   dated.reserve(record.size() + 1);
-  dated.push_back(root.ints["year"]);
+  dated.push_back(sect.ints["year"]);
   dated.insert(dated.end(), record.begin(), record.end());
   history.push_back(std::move(dated));
-  if (id == root.infonum) root.addinfohistory(history.back(), 1);
-}
-
-void Root::addhistory(const std::vector<int>& record) {
-  sectrecords.push_back(record);
-}
-
-void Root::addinfohistory(const std::vector<int>&, int) {
-  // The person panel's chronicle list shows the record once that panel exists.
+  if (id == sect.infonum) sect.marks.info_records.push_back(history.back());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One sect member, guest, candidate, child or pet, alive, gone or dead. The record stays in
-// root.persons for good; presence is read from its flags.
+// the sect's persons for good; presence is read from its flags.
 //
 // The fields are public and in the order the save writes them (see fields() below, which
 // lists them once for both directions of the JSON form). A field with a leading underscore
@@ -14,6 +14,7 @@
 
 struct cond;
 struct book;
+class SectState;
 
 using effectvec = std::array<float, dns::effectlength>;
 
@@ -203,7 +204,7 @@ struct person {
   // At most 9; negative values are kept.
   void set_level_s(int v);
   // Then recomputes the inheritance bonus.
-  void set_legacy(int v);
+  void set_legacy(const SectState& sect, int v);
 
   // The face type: 3 male, 4 female (0 for a face without one).
   int sex() const;
@@ -218,70 +219,70 @@ struct person {
   // repeated face key or a _history text that is not {"re":[...]} of integers.
   bool toface();
 
-  // Stores {year, record...} in the own chronicle and shows it on the open person panel.
-  void addhistory(const std::vector<int>& record);
+  // Stores {year, record...} in the own chronicle and marks it for the open person panel.
+  void addhistory(SectState& sect, const std::vector<int>& record);
 
   // ---- items and bonuses (core/items.cpp) ---------------------------------------------
-  bool ccond(const ::cond& c) const;
+  bool ccond(const SectState& sect, const ::cond& c) const;
   // The share of an item's bonus this person gets: the required elements among its own.
   float rootshare(const ::cond& c) const;
-  void setequip(int type, int id0);
-  void addequipeff();
-  void addlegacyeff();
-  void addbookeff();
-  void addabookeff(const ::book& b);
+  void setequip(const SectState& sect, int type, int id0);
+  void addequipeff(const SectState& sect);
+  void addlegacyeff(const SectState& sect);
+  void addbookeff(const SectState& sect);
+  void addabookeff(const SectState& sect, const ::book& b);
 
   // ---- relations (members/relations.cpp) ----------------------------------------------
-  int apprenticescount() const;
-  void setfriends(int id0);
-  void setfriends0(int id0);
-  void defriends(int id0);
-  void blankfriends();
-  void setenemy(int id0);
-  void relasetenemy(int p0n);
-  void clearenemy();
-  void clearfriends();
-  void clearrefriends();
-  void setpartner(int p0n);
-  void departner();
-  void setmaster(int p0n);
-  void setfather(int p0n);
-  void setmother(int p0n);
+  int apprenticescount(SectState& sect) const;
+  void setfriends(SectState& sect, int id0);
+  void setfriends0(SectState& sect, int id0);
+  void defriends(SectState& sect, int id0);
+  void blankfriends(SectState& sect);
+  void setenemy(SectState& sect, int id0);
+  void relasetenemy(SectState& sect, int p0n);
+  void clearenemy(SectState& sect);
+  void clearfriends(SectState& sect);
+  void clearrefriends(SectState& sect);
+  void setpartner(SectState& sect, int p0n);
+  void departner(SectState& sect);
+  void setmaster(SectState& sect, int p0n);
+  void setfather(SectState& sect, int p0n);
+  void setmother(SectState& sect, int p0n);
 
   // ---- members' lives (members/progress.cpp, departure.cpp, daily_life.cpp) ---------------
   // The day's rates: experience speed, strength cap, work, breakthrough and death chances.
-  void cday();
-  void getatkmax();
-  void getlvupsrate();
-  bool canlvup();
+  void cday(SectState& sect);
+  void getatkmax(SectState& sect);
+  void getlvupsrate(SectState& sect);
+  bool canlvup() const;
   // 2 when the next step is the ascension, 1 a step into the next realm, else 0.
   int lvupl();
   // The level after one successful step from realm l, stage s: {realm, stage}.
   static std::array<int, 2> renextlv(int l, int s);
   // One breakthrough attempt: 1 success, 0 failure or death, 2 ascension.
-  int lvup();
-  void resetatk();
+  int lvup(SectState& sect);
+  void resetatk(SectState& sect);
   // Lifespan in years.
   int agemax();
   // A pet's ageing.
   void addage();
 
   // num: the killer, or -1; the killer does not grieve.
-  void dead(int num);
+  void dead(SectState& sect, int num);
   // Hands on artifacts and inheritance, frees the post and the writer's place.
-  void deadfly();
-  void reladead(int p9, int rela);
+  void deadfly(SectState& sect);
+  void reladead(SectState& sect, int p9, int rela);
   // Frees artifacts, post and writer's place of one who leaves.
-  void leavec0();
+  void leavec0(SectState& sect);
   // num: the one who led the member away, or -1.
-  void leavec(int num);
-  void relaleave(int p9, int rela);
-  void exile();
-  void relaleave0(int p9, int rela);
+  void leavec(SectState& sect, int num);
+  void relaleave(SectState& sect, int p9, int rela);
+  void exile(SectState& sect);
+  void relaleave0(SectState& sect, int p9, int rela);
   // Counts down and fires the return of one who is away.
-  void leaveevent();
-  void itemtohome();
+  void leaveevent(SectState& sect);
+  void itemtohome(SectState& sect);
 
   // One tick of this person's life.
-  void addday();
+  void addday(SectState& sect);
 };

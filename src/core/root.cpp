@@ -2,10 +2,12 @@
 
 #include "core/items.h"
 #include "core/person.h"
+#include "members/lives.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ constexpr std::array<const char*, 2> kGatherButtons = {"crect0/content/block3/wo
 
 }  // namespace
 
-Root::Root() {
+Root::Root() : screens_(std::make_unique<Screens>(*this)) {
   register_calls();
 }
 
@@ -47,8 +49,33 @@ void Root::update(double) {
   // escape key goes to input fields alone and never leaves the game.
 }
 
+void Root::showinfo0() {
+  // The person panel shows its numbers once it exists; with no panel open there is nothing
+  // to refresh.
+}
+
+void Root::late_update(double) {
+  showmarks();
+}
+
+void Root::showmarks() {
+  // A mechanism switches the loop on and off on the state; the icons follow it here.
+  if (shown_onloop_ != onloop()) set_onloop(onloop());
+  SectMarks& marks = state().marks;
+  if (marks.empty()) return;
+  SectMarks due = std::move(marks);
+  marks = SectMarks{};
+  for (const std::string& clip : due.sounds) playse(clip);
+  if (due.ascension) screens().dialogs.showfly();
+  if (due.leader_breakthrough >= 0) screens().home_tab.lvupjob1(due.leader_breakthrough);
+  if (due.info) showinfo0();
+  // The artifact rows and the person panel's chronicle list come with their screens.
+  if (due.save) start_routine(savegame0());
+}
+
 void Root::set_onloop(bool on) {
   _onloop = on;
+  shown_onloop_ = on;
   if (sc::Node* pause = find(kPauseButton)) {
     if (sc::Node* running = pause->find("Image0")) running->set_active(on);
     if (sc::Node* paused = pause->find("Image1")) paused->set_active(!on);
@@ -146,6 +173,8 @@ void Root::register_calls() {
   calls_.add("quitgame", &Root::quitgame);
   calls_.add("restartgame", &Root::restartgame);
   calls_.add("newgame", &Root::newgame);
-  calls_.add("exile", &Root::exile);
+  calls_.add("exile", [](Root& r, const CallArg& num) {
+    members::exile(r.state(), std::any_cast<int>(num));
+  });
   register_save_calls();
 }

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/cipher.h"
 #include "platform/device.h"
 #include "platform/text_encoding.h"
@@ -23,17 +23,17 @@ std::optional<std::string> keybytes(std::string_view keytext) {
 
 }  // namespace
 
-savecontainer savetarget(Root& root, std::string_view pair) {
-  if (pair == "ints") return &root.ints;
-  if (pair == "floats") return &root.floats;
-  if (pair == "floats0") return &root.floats.flag;
-  if (pair == "flags") return &root.flags;
-  if (pair == "helps") return &root.helps;
-  if (pair == "sf") return &root.sf;
-  if (pair == "books") return &root.bookstring;
-  if (pair == "legacys") return &root.legacystring;
-  if (pair == "persons") return &root.personstring;
-  return &root.equipstring.at(static_cast<std::size_t>(equipstype(pair)));
+savecontainer savetarget(SectState& sect, std::string_view pair) {
+  if (pair == "ints") return &sect.ints;
+  if (pair == "floats") return &sect.floats;
+  if (pair == "floats0") return &sect.floats.flag;
+  if (pair == "flags") return &sect.flags;
+  if (pair == "helps") return &sect.helps;
+  if (pair == "sf") return &sect.sf;
+  if (pair == "books") return &sect.bookstring;
+  if (pair == "legacys") return &sect.legacystring;
+  if (pair == "persons") return &sect.personstring;
+  return &sect.equipstring.at(static_cast<std::size_t>(equipstype(pair)));
 }
 
 int equipstype(std::string_view pair) {

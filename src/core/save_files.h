@@ -11,7 +11,7 @@
 
 #include "core/stores.h"
 
-class Root;
+class SectState;
 
 // The 14 pairs in the order the save writes them. A pair's files are its name followed by
 // "_key" and "_value".
@@ -26,8 +26,8 @@ int equipstype(std::string_view pair);
 // The container a pair holds: one of the six stores, which are enciphered, or one of the
 // eight caches of record texts, which are plain.
 using savecontainer = std::variant<mydicint*, mydicfloat*, mydicbool*, mydicstring*, savestring*>;
-// The container of `root` behind a pair of savepairs.
-savecontainer savetarget(Root& root, std::string_view pair);
+// The container of `sect` behind a pair of savepairs.
+savecontainer savetarget(SectState& sect, std::string_view pair);
 bool enciphered(const savecontainer& c);
 std::string keytojson(const savecontainer& c);
 std::string valuetojson(const savecontainer& c);
@@ -92,7 +92,7 @@ namespace dns {
 // DES-CBC with PKCS#7, key and initialisation vector both the characters 2 to 9 of the key
 // text (ASCII, "?" for any other character), Base64 on one line. "" when every attempt
 // failed: a key text under 10 characters, or for deciphering a text that is not Base64 of
-// whole blocks with good padding. Every caller passes root._uuid as the key text.
+// whole blocks with good padding. Every caller passes sect._uuid as the key text.
 std::string EncryptDES(std::string_view pToEncrypt, std::string_view sKey);
 std::string DecryptDES(std::string_view pToDecrypt, std::string_view sKey);
 

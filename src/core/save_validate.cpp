@@ -7,7 +7,7 @@
 #include "core/dns_tables.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/log.h"
 
 namespace {
@@ -41,13 +41,13 @@ bool takenumber(std::string_view& s) {
 
 class checker {
  public:
-  explicit checker(const Root& root) : root_(root) {}
+  explicit checker(const SectState& sect) : sect_(sect) {}
 
   bool game() {
-    for (const auto& [id, p] : root_.persons) person(id, *p);
-    for (std::size_t t = 0; t < root_.equips.size(); ++t)
-      for (const auto& [id, e] : root_.equips[t]) artifact(static_cast<int>(t), id, *e);
-    for (const auto& [id, b] : root_.books)
+    for (const auto& [id, p] : sect_.persons) person(id, *p);
+    for (std::size_t t = 0; t < sect_.equips.size(); ++t)
+      for (const auto& [id, e] : sect_.equips[t]) artifact(static_cast<int>(t), id, *e);
+    for (const auto& [id, b] : sect_.books)
       optperson("manual " + std::to_string(id), "author", b->author);
     stores();
     return ok_;
@@ -68,10 +68,10 @@ class checker {
     return map.find(id) != map.end();
   }
   void optperson(std::string_view where, std::string_view what, int value) {
-    need(value == kNone || has(root_.persons, value), where, what, value);
+    need(value == kNone || has(sect_.persons, value), where, what, value);
   }
   void persons(std::string_view where, std::string_view what, const std::vector<int>& ids) {
-    for (int value : ids) need(has(root_.persons, value), where, what, value);
+    for (int value : ids) need(has(sect_.persons, value), where, what, value);
   }
   void facetype(std::string_view where, const facemap& face) {
     if (const int* type = face.find("type"))
@@ -101,10 +101,10 @@ class checker {
     persons(w, "friend", p.friends);
     persons(w, "fond of", p.refriends);
     persons(w, "enemy", p.enemy);
-    for (int b : p.books) need(has(root_.books, b), w, "manual", b);
+    for (int b : p.books) need(has(sect_.books, b), w, "manual", b);
     for (std::size_t t = 0; t < p.equip.size(); ++t)
-      need(p.equip[t] == kNone || has(root_.equips[t], p.equip[t]), w, "artifact", p.equip[t]);
-    need(p._legacy == kNone || has(root_.legacys, p._legacy), w, "inheritance", p._legacy);
+      need(p.equip[t] == kNone || has(sect_.equips[t], p.equip[t]), w, "artifact", p.equip[t]);
+    need(p._legacy == kNone || has(sect_.legacys, p._legacy), w, "inheritance", p._legacy);
   }
 
   void artifact(int type, int id, const equip& e) {
@@ -113,23 +113,23 @@ class checker {
     need(inrange(e.type1, 0, (type == 4 ? kWeaponKinds : kKindsOfSlots0to3) - 1), w, "kind",
          e.type1);
     need(inrange(e.level, 0, kGrades - 1), w, "grade", e.level);
-    need(e._owner == kGone || e._owner == kNone || has(root_.persons, e._owner), w, "owner",
+    need(e._owner == kGone || e._owner == kNone || has(sect_.persons, e._owner), w, "owner",
          e._owner);
-    need(e.maker == kGone || e.maker == kNone || has(root_.persons, e.maker), w, "maker", e.maker);
+    need(e.maker == kGone || e.maker == kNone || has(sect_.persons, e.maker), w, "maker", e.maker);
     if (e.soulface) facetype(w, *e.soulface);
   }
 
   void stores() {
-    optperson("ints", "job1", root_.ints["job1"]);
-    for (const auto& [key, value] : root_.ints.re)
+    optperson("ints", "job1", sect_.ints["job1"]);
+    for (const auto& [key, value] : sect_.ints.re)
       if (ispersonslot(key)) optperson("ints", key, value);
     for (const char* setting : {"savetime", "gamespeed"}) {
-      const int v = root_.sf[setting];
+      const int v = sect_.sf[setting];
       need(inrange(v, 0, static_cast<int>(dns::savetime.size()) - 1), "sf", setting, v);
     }
   }
 
-  const Root& root_;
+  const SectState& sect_;
   bool ok_ = true;
 };
 
@@ -153,6 +153,6 @@ bool ispersonslot(std::string_view key) {
   return take(key, "p") && takenumber(key) && key.empty();
 }
 
-bool validgame(const Root& root) {
-  return checker(root).game();
+bool validgame(const SectState& sect) {
+  return checker(sect).game();
 }

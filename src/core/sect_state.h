@@ -21,16 +21,17 @@ struct legacy;
 // What the mechanisms ask the screens to show. Screens consume them within the frame that
 // set them, before drawing, so a player sees the change as if it were drawn at once.
 struct SectMarks {
-  std::vector<std::pair<int, int>> equips;      // artifact rows to bring in step: type, id
-  std::vector<std::vector<int>> info_records;   // records of the open person panel's member
-  std::vector<std::string> sounds;              // effect clips ("se/" + name), in order
-  int leader_breakthrough = -1;                 // the leader's last attempt: 1 success, 0 not
-  bool ascension = false;                       // the ascension effect is due
-  bool info = false;                            // the open person panel's numbers changed
+  std::vector<std::pair<int, int>> equips;     // artifact rows to bring in step: type, id
+  std::vector<std::vector<int>> info_records;  // records of the open person panel's member
+  std::vector<std::string> sounds;             // effect clips ("se/" + name), in order
+  int leader_breakthrough = -1;                // the leader's last attempt: 1 success, 0 not
+  bool ascension = false;                      // the ascension effect is due
+  bool info = false;                           // the open person panel's numbers changed
+  bool save = false;                           // an autosave fell due: the controller runs it
 
   bool empty() const {
-    return equips.empty() && info_records.empty() && sounds.empty() &&
-           leader_breakthrough < 0 && !ascension && !info;
+    return equips.empty() && info_records.empty() && sounds.empty() && leader_breakthrough < 0 &&
+           !ascension && !info && !save;
   }
 };
 
@@ -68,11 +69,11 @@ class SectState {
   std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
   int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown
 
-  bool _onloop = false;   // the run switch: a tick runs only while it is on
-  bool onsave = false;    // a save is under way
-  bool savedue = false;   // an autosave fell due while a save ran; it runs right after it
-  int savetime = 0;       // ticks to the next autosave
-  bool loadsc = false;    // the main panels are up and play has begun
+  bool _onloop = false;  // the run switch: a tick runs only while it is on
+  bool onsave = false;   // a save is under way
+  bool savedue = false;  // an autosave fell due while a save ran; it runs right after it
+  int savetime = 0;      // ticks to the next autosave
+  bool loadsc = false;   // the main panels are up and play has begun
 
   SectMarks marks;  // what the screens must show this frame
 

@@ -1,22 +1,26 @@
 // The opening of every day step: the day's market prices, the outer disciples at work
 // places 2 to 6, every production line of those places with its completions, and the
 // outer-disciple capacity. Figures are single precision, widened when they meet a stock.
+#include "economy/production.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "adventure/artifacts.h"
+#include "chronicle/records.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "economy/help_numbers.h"
 #include "economy/store_keys.h"
 #include "economy/tick_lookups.h"
 #include "platform/random.h"
 
-using econ::key;
+using dns::textkey;
 
 namespace {
 
@@ -31,136 +35,141 @@ int converting(double stock, float use, int w) {
 
 // Help line of the outer disciples of a place: "<place><waimen>w<ren> x <sign><rate>".
 std::string waimenline(std::string_view place, int w, std::string_view sign, float rate) {
-  return key(dns::af[place], dns::af["waimen"], w, dns::af["ren"], " x ", sign,
-             econ::shortfloat(rate));
+  return textkey(dns::af[place], dns::af["waimen"], w, dns::af["ren"], " x ", sign,
+                 econ::shortfloat(rate));
 }
 
 }  // namespace
 
-void Root::clearspeed() {
+namespace econ {
+
+void clearspeed(SectState& sect) {
   sc::Random& random = sc::random_source();
   for (std::size_t i = 0; i < dns::saleg.size(); ++i) {
-    nsaleg[i] = trunc_cast<int>(random.range(0.8f, 1.2f) * static_cast<float>(dns::saleg[i]));
-    nsaler[i] = trunc_cast<int>(random.range(0.8f, 1.2f) * static_cast<float>(dns::saler[i]));
+    sect.nsaleg[i] = trunc_cast<int>(random.range(0.8f, 1.2f) * static_cast<float>(dns::saleg[i]));
+    sect.nsaler[i] = trunc_cast<int>(random.range(0.8f, 1.2f) * static_cast<float>(dns::saler[i]));
   }
-  helps["moneyspeed"] = "";
-  helps["money"] = "";
-  floats["moneyspeed"] = 0;
-  helps["peoplespeed"] = "";
-  floats["peoplespeed"] = 0;
+  sect.helps["moneyspeed"] = "";
+  sect.helps["money"] = "";
+  sect.floats["moneyspeed"] = 0;
+  sect.helps["peoplespeed"] = "";
+  sect.floats["peoplespeed"] = 0;
   for (std::size_t g = 0; g < dns::worktime[3].size(); ++g) {
-    floats[key("grass", g, "speed")] = 0;
-    helps[key("grass", g, "speed")] = "";
+    sect.floats[textkey("grass", g, "speed")] = 0;
+    sect.helps[textkey("grass", g, "speed")] = "";
   }
   for (std::size_t g = 0; g < dns::worktime[4].size(); ++g) {
-    floats[key("rock", g, "speed")] = 0;
-    helps[key("rock", g, "speed")] = "";
+    sect.floats[textkey("rock", g, "speed")] = 0;
+    sect.helps[textkey("rock", g, "speed")] = "";
   }
 }
 
-void Root::cw2speed() {
-  int w = ints["w2"];
+void cw2speed(SectState& sect) {
+  int w = sect.ints["w2"];
   if (w > 0) {
     float money = dns::work2_money * static_cast<float>(w);
     float people = dns::work2_people * static_cast<float>(w);
-    floats["money"] += money;
-    floats["people"] += people;
-    floats["moneyspeed"] += money;
-    floats["peoplespeed"] += people;
-    helps["moneyspeed"] += waimenline("w2", w, "", dns::work2_money) + "\n";
-    helps["peoplespeed"] = waimenline("w2", w, "", dns::work2_people);
+    sect.floats["money"] += money;
+    sect.floats["people"] += people;
+    sect.floats["moneyspeed"] += money;
+    sect.floats["peoplespeed"] += people;
+    sect.helps["moneyspeed"] += waimenline("w2", w, "", dns::work2_money) + "\n";
+    sect.helps["peoplespeed"] = waimenline("w2", w, "", dns::work2_people);
   } else {
-    helps["peoplespeed"] = dns::af["nopeoplespeed"];
+    sect.helps["peoplespeed"] = dns::af["nopeoplespeed"];
   }
-  cwtime(2);
+  cwtime(sect, 2);
 }
 
-void Root::cw3speed() {
-  int w = ints["w3"];
+void cw3speed(SectState& sect) {
+  int w = sect.ints["w3"];
   if (w > 0) {
     float herbs = dns::work3_grass * static_cast<float>(w);
-    floats["grass0"] += herbs;
-    floats["grass0speed"] += herbs;
-    helps["grass0speed"] +=
-        key(dns::af["work0t0"], w, dns::af["ren"], " x ", econ::shortfloat(dns::work3_grass), "\n");
+    sect.floats["grass0"] += herbs;
+    sect.floats["grass0speed"] += herbs;
+    sect.helps["grass0speed"] +=
+        textkey(dns::af["work0t0"], w, dns::af["ren"], " x ", shortfloat(dns::work3_grass), "\n");
   }
-  cwtime(3);
+  cwtime(sect, 3);
 }
 
-void Root::cw4speed() {
-  int w = ints["w4"];
+void cw4speed(SectState& sect) {
+  int w = sect.ints["w4"];
   if (w > 0) {
     float ore = dns::work4_rock * static_cast<float>(w);
-    floats["rock0"] += ore;
-    floats["rock0speed"] += ore;
-    helps["rock0speed"] +=
-        key(dns::af["work0t1"], w, dns::af["ren"], " x ", econ::shortfloat(dns::work4_rock), "\n");
+    sect.floats["rock0"] += ore;
+    sect.floats["rock0speed"] += ore;
+    sect.helps["rock0speed"] +=
+        textkey(dns::af["work0t1"], w, dns::af["ren"], " x ", shortfloat(dns::work4_rock), "\n");
   }
-  cwtime(4);
+  cwtime(sect, 4);
 }
 
-void Root::cw5speed() {
-  int w = ints["w5"];
+void cw5speed(SectState& sect) {
+  int w = sect.ints["w5"];
   if (w > 0) {
-    float m = static_cast<float>(converting<std::int64_t>(floats["grass0"], dns::work5_grass, w));
-    floats["grass0"] -= dns::work5_grass * m;
-    floats["dan0"] += dns::work5_drug * m;
-    floats["grass0speed"] -= dns::work5_grass * static_cast<float>(w);
-    helps["grass0speed"] += waimenline("w5", w, "-", dns::work5_grass) + "\n";
+    float m =
+        static_cast<float>(converting<std::int64_t>(sect.floats["grass0"], dns::work5_grass, w));
+    sect.floats["grass0"] -= dns::work5_grass * m;
+    sect.floats["dan0"] += dns::work5_drug * m;
+    sect.floats["grass0speed"] -= dns::work5_grass * static_cast<float>(w);
+    sect.helps["grass0speed"] += waimenline("w5", w, "-", dns::work5_grass) + "\n";
   }
-  cwtime(5);
+  cwtime(sect, 5);
 }
 
-void Root::cw6speed() {
-  int w = ints["w6"];
+void cw6speed(SectState& sect) {
+  int w = sect.ints["w6"];
   if (w > 0) {
-    float m = static_cast<float>(converting<std::int32_t>(floats["rock0"], dns::work6_rock, w));
-    floats["rock0"] -= dns::work6_rock * m;
-    floats["money"] += dns::work6_money * m;
-    floats["rock0speed"] -= dns::work6_rock * static_cast<float>(w);
-    floats["moneyspeed"] += dns::work6_money * m;
-    helps["rock0speed"] += waimenline("w6", w, "-", dns::work6_rock) + "\n";
-    helps["moneyspeed"] += waimenline("w6", w, "", dns::work6_money) + "\n";
+    float m =
+        static_cast<float>(converting<std::int32_t>(sect.floats["rock0"], dns::work6_rock, w));
+    sect.floats["rock0"] -= dns::work6_rock * m;
+    sect.floats["money"] += dns::work6_money * m;
+    sect.floats["rock0speed"] -= dns::work6_rock * static_cast<float>(w);
+    sect.floats["moneyspeed"] += dns::work6_money * m;
+    sect.helps["rock0speed"] += waimenline("w6", w, "-", dns::work6_rock) + "\n";
+    sect.helps["moneyspeed"] += waimenline("w6", w, "", dns::work6_money) + "\n";
   }
-  cwtime(6);
+  cwtime(sect, 6);
 }
 
-void Root::cwtime(int type) {
-  if (!flags[key("work", type, "build")]) return;
-  for (int t = 0; t < econ::linecount(*this, type); ++t) {
-    int p = econ::lineproduct(*this, type, t);
-    const std::string flag = key("work", type, "tar", t, "speed");
-    float s = static_cast<float>(floats[flag]);
-    if (!flags[flag]) continue;
+void cwtime(SectState& sect, int type) {
+  if (!sect.flags[textkey("work", type, "build")]) return;
+  for (int t = 0; t < linecount(sect, type); ++t) {
+    int p = lineproduct(sect, type, t);
+    const std::string flag = textkey("work", type, "tar", t, "speed");
+    float s = static_cast<float>(sect.floats[flag]);
+    if (!sect.flags[flag]) continue;
     auto linename = [&] {
-      return key(dns::af[key("w", type)], dns::af[key("j", t)], dns::af[key("h", type)]);
+      return textkey(dns::af[textkey("w", type)], dns::af[textkey("j", t)],
+                     dns::af[textkey("h", type)]);
     };
 
     if (type == 3 || type == 4) {
-      const std::string stock = key(type == 3 ? "grass" : "rock", p);
+      const std::string stock = textkey(type == 3 ? "grass" : "rock", p);
       float yield = dns::worktime[type][p] * s;
-      floats[stock + "speed"] += yield;
-      floats[stock] += yield;
-      helps[stock + "speed"] += linename() + " +" + econ::fixed4(yield) + "\n";
+      sect.floats[stock + "speed"] += yield;
+      sect.floats[stock] += yield;
+      sect.helps[stock + "speed"] += linename() + " +" + fixed4(yield) + "\n";
       continue;
     }
     if (type == 5 || type == 6) {
       // Drawn whatever is left: the running flag tested the stock before this tick.
       std::span<const int> list = type == 5 ? dns::dancost[p] : dns::equipcost[p];
       for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
-        const std::string stock = key(type == 5 ? "grass" : "rock", list[i]);
+        const std::string stock = textkey(type == 5 ? "grass" : "rock", list[i]);
         float use = static_cast<float>(list[i + 1]) / dns::worktime[type][p];
-        floats[stock] -= use;
-        floats[stock + "speed"] -= use;
-        helps[stock + "speed"] += linename() + " -" + econ::fixed4(use) + "\n";
+        sect.floats[stock] -= use;
+        sect.floats[stock + "speed"] -= use;
+        sect.helps[stock + "speed"] += linename() + " -" + fixed4(use) + "\n";
       }
     }
     if (type != 2 && type != 5 && type != 6) continue;
 
-    const std::string progress = key("work", type, "tar", t, "time", p);
-    floats[progress] += s;
-    if (floats[progress] < dns::worktime[type][p]) continue;
-    floats[progress] = 0;
+    const std::string progress = textkey("work", type, "tar", t, "time", p);
+    sect.floats[progress] += s;
+    if (sect.floats[progress] < dns::worktime[type][p]) continue;
+    sect.floats[progress] = 0;
     if (type == 2) {
       std::vector<int> record = {9, t};
       std::span<const int> reward = dns::work2reward[p];
@@ -169,33 +178,35 @@ void Root::cwtime(int type) {
                                 static_cast<float>(reward[i + 1]));
         record.push_back(reward[i]);
         record.push_back(std::max(v, 0));
-        const std::string stock = econ::rescodekey(reward[i]);
-        if (v >= 1 && !stock.empty()) floats[stock] += v;
+        const std::string stock = rescodekey(reward[i]);
+        if (v >= 1 && !stock.empty()) sect.floats[stock] += v;
       }
-      addhistory(record);
+      chronicle::addhistory(sect, record);
     } else if (type == 5) {
-      floats[key("dan", p)] += 1;
-      if (p >= 1) addhistory({10, t, p});
+      sect.floats[textkey("dan", p)] += 1;
+      if (p >= 1) chronicle::addhistory(sect, {10, t, p});
     } else {
-      equip& e = createquip(p, ints[key("work6tar", t, "boss")], -1);
-      flashequipbt(e.type, e.id);
-      addhistory({11, t, e.type, e.id});
+      equip& e = adventure::createquip(sect, p, sect.ints[textkey("work6tar", t, "boss")], -1);
+      sect.marks.equips.emplace_back(e.type, e.id);
+      chronicle::addhistory(sect, {11, t, e.type, e.id});
     }
   }
 }
 
-void Root::cwaimen() {
-  const int hall = ints["work0lv"], w2 = ints["work2lv"], w5 = ints["work5lv"],
-            w6 = ints["work6lv"];
-  ints["waimenmax"] = 10 + dns::houselvup * (2 * hall + w2 + w5 + w6);
-  helps["waimenmax"] =
-      key(dns::af["base"], " 10\n", dns::af["w0"], " ", 2 * hall * dns::houselvup, "\n",
-          dns::af["w2"], " ", w2 * dns::houselvup, "\n", dns::af["w5"], " ", w5 * dns::houselvup,
-          "\n", dns::af["w6"], " ", w6 * dns::houselvup, "\n");
-  cxianzhiwaimen();
+void cwaimen(SectState& sect) {
+  const int hall = sect.ints["work0lv"], w2 = sect.ints["work2lv"], w5 = sect.ints["work5lv"],
+            w6 = sect.ints["work6lv"];
+  sect.ints["waimenmax"] = 10 + dns::houselvup * (2 * hall + w2 + w5 + w6);
+  sect.helps["waimenmax"] =
+      textkey(dns::af["base"], " 10\n", dns::af["w0"], " ", 2 * hall * dns::houselvup, "\n",
+              dns::af["w2"], " ", w2 * dns::houselvup, "\n", dns::af["w5"], " ",
+              w5 * dns::houselvup, "\n", dns::af["w6"], " ", w6 * dns::houselvup, "\n");
+  cxianzhiwaimen(sect);
 }
 
-void Root::cxianzhiwaimen() {
-  ints["xianzhiwaimen"] =
-      ints["waimen"] - ints["w2"] - ints["w3"] - ints["w4"] - ints["w5"] - ints["w6"];
+void cxianzhiwaimen(SectState& sect) {
+  sect.ints["xianzhiwaimen"] = sect.ints["waimen"] - sect.ints["w2"] - sect.ints["w3"] -
+                               sect.ints["w4"] - sect.ints["w5"] - sect.ints["w6"];
 }
+
+}  // namespace econ

@@ -1,18 +1,23 @@
 // The protection test: an attack against the sect's defence pool. A raid that breaks
 // through loots money and up to three kinds of herbs and ore; any attack that breaks
 // through costs the leader and the fight team strength, and lives.
+#include "economy/raids.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "chronicle/records.h"
 #include "core/convert.h"
+#include "core/dns.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "economy/store_keys.h"
+#include "members/relations.h"
 #include "platform/random.h"
 
-using econ::key;
+using dns::textkey;
 
 namespace {
 
@@ -23,16 +28,16 @@ std::int32_t lootof(double stock, float ratio) {
   return std::max<std::int32_t>(1, trunc_cast<std::int32_t>(stock * static_cast<double>(ratio)));
 }
 
-void loot(Root& root, int tar, float ratio) {
+void loot(SectState& sect, int tar, float ratio) {
   std::vector<int> record = {27, tar, 0};
-  std::int32_t money = lootof(root.floats["money"], ratio);
+  std::int32_t money = lootof(sect.floats["money"], ratio);
   record.push_back(money);
-  root.floats["money"] -= money;
+  sect.floats["money"] -= money;
 
   std::vector<int> kinds;  // herb 0, ore 0, herb 1, ore 1, ...
   for (int g = 0; g < 8; ++g) {
-    if (root.floats[key("grass", g)] > 0) kinds.push_back(g + 2);
-    if (root.floats[key("rock", g)] > 0) kinds.push_back(g + 10);
+    if (sect.floats[textkey("grass", g)] > 0) kinds.push_back(g + 2);
+    if (sect.floats[textkey("rock", g)] > 0) kinds.push_back(g + 10);
   }
   if (!kinds.empty()) {
     std::vector<int> taken;
@@ -42,37 +47,39 @@ void loot(Root& root, int tar, float ratio) {
       if (std::find(taken.begin(), taken.end(), code) != taken.end()) continue;
       taken.push_back(code);
       const std::string stock = econ::rescodekey(code);
-      std::int32_t amount = lootof(root.floats[stock], ratio);
-      root.floats[stock] -= amount;
+      std::int32_t amount = lootof(sect.floats[stock], ratio);
+      sect.floats[stock] -= amount;
       record.push_back(code);
       record.push_back(amount);
     }
   }
-  root.addhistory(record);
+  chronicle::addhistory(sect, record);
 }
 
 }  // namespace
 
-bool Root::checkprot(float taratk, int type, int tar) {
+namespace econ {
+
+bool checkprot(SectState& sect, float taratk, int type, int tar) {
   float power = taratk * (static_cast<float>(sc::random_source().range(80, 120)) / 100.0f);
-  int def = ints["def"];
+  int def = sect.ints["def"];
   if (power <= static_cast<float>(def)) {
-    ints["def"] = def - trunc_cast<int>(power);
-    if (type == 1) addhistory({28, tar});
+    sect.ints["def"] = def - trunc_cast<int>(power);
+    if (type == 1) chronicle::addhistory(sect, {28, tar});
     return true;
   }
 
   float excess = power - static_cast<float>(def);
-  ints["def"] = 0;
+  sect.ints["def"] = 0;
   // Without a fight team the attack meets nobody: it takes everything it reaches.
-  int team = ints["atk"];
+  int team = sect.ints["atk"];
   float ratio = team <= 0 ? 1.0f : std::min(excess / static_cast<float>(team), 1.0f);
-  if (type == 0) loot(*this, tar, ratio);
+  if (type == 0) loot(sect, tar, ratio);
 
   float factor = 1.0f - ratio;
-  for (int id = 0, count = static_cast<int>(persons.size()); id < count; ++id) {
-    if (!checklive(id)) continue;
-    person& p = *persons.at(id);
+  for (int id = 0, count = static_cast<int>(sect.persons.size()); id < count; ++id) {
+    if (!members::checklive(sect, id)) continue;
+    person& p = *sect.persons.at(id);
     if (p.job() != 1 && p.job() != -1) continue;
     int left = trunc_cast<int>(factor * static_cast<float>(p.atk()));
     if (left > 0) {
@@ -81,9 +88,11 @@ bool Root::checkprot(float taratk, int type, int tar) {
     }
     p.set_atk(0);
     p.set_live(false);
-    addhistory({2, id});
-    p.addhistory({2});
-    p.dead(-1);
+    chronicle::addhistory(sect, {2, id});
+    p.addhistory(sect, {2});
+    p.dead(sect, -1);
   }
   return false;
 }
+
+}  // namespace econ

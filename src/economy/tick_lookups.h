@@ -6,14 +6,14 @@
 #include <cstddef>
 
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 
 namespace econ {
 
 // The person of a stored id; nullptr for -1 or an id that names nobody.
-inline person* personat(Root& root, int id) {
-  auto it = root.persons.find(id);
-  return it == root.persons.end() ? nullptr : it->second.get();
+inline person* personat(const SectState& sect, int id) {
+  auto it = sect.persons.find(id);
+  return it == sect.persons.end() ? nullptr : it->second.get();
 }
 
 // i kept within the rows of a table (a table is never empty).
@@ -25,9 +25,9 @@ int clampindex(int i, const Table& table) {
 // Lines of work place n (none outside 2..6) and member slots of its line t, within what a
 // place can have.
 inline constexpr int kLineSlots = 10;
-int linecount(Root& root, int n);
-int slotcount(Root& root, int n, int t);
+int linecount(const SectState& sect, int n);
+int slotcount(const SectState& sect, int n, int t);
 // The product index of line t of work place n (2..6), within the products of that place.
-int lineproduct(Root& root, int n, int t);
+int lineproduct(const SectState& sect, int n, int t);
 
 }  // namespace econ

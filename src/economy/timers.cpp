@@ -7,21 +7,24 @@
 #include <cstddef>
 #include <vector>
 
+#include "adventure/artifacts.h"
+#include "adventure/manuals.h"
+#include "chronicle/records.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "economy/store_keys.h"
 #include "economy/tick_lookups.h"
+#include "members/relations.h"
 #include "platform/random.h"
 
-using econ::key;
+using dns::textkey;
 
 namespace {
 
 constexpr int kSurvivorTag = 12;  // saves a member from dying of a lost fight
-constexpr const char* kFightMarks = "crect0/content/block2/text0/ftre";
 
 // The opponent's share of the team's strength, scaled by the day's form; without a team
 // (strength 0) the team is overrun: no division, the share is unbounded.
@@ -39,19 +42,18 @@ int fightleft(float b, int atk) {
 }
 
 // The fight against target tar, its rewards and the team's losses.
-void resolvefight(Root& root, int tar) {
+void resolvefight(SectState& sect, int tar) {
   sc::Random& random = sc::random_source();
   int form = random.range(80, 120);
   float u = random.value();
-  float b = fightshare(tar, root.ints["atk"], form);
+  float b = fightshare(tar, sect.ints["atk"], form);
   // A fight shown as easy is lost only when the opponent outweighs the whole team.
-  sc::Node* easy = root.find(key(kFightMarks, econ::kEasy));
-  bool lost = b > (easy && easy->active_self() ? 1.0f : u);
+  bool lost = b > (sect.fightmark == econ::kEasy ? 1.0f : u);
 
   if (lost) {
-    root.addhistory({0, tar});
+    chronicle::addhistory(sect, {0, tar});
   } else {
-    root.flags[key("fighttar", tar)] = true;
+    sect.flags[textkey("fighttar", tar)] = true;
     std::span<const int> reward = dns::fightreward[tar];
     std::vector<int> record = {1, tar};
     record.insert(record.end(), reward.begin(), reward.end());
@@ -59,26 +61,26 @@ void resolvefight(Root& root, int tar) {
       int amount = trunc_cast<int>(random.range(0.0f, 2.0f) * static_cast<float>(reward[i + 1]));
       record[i + 3] = amount;
       const std::string stock = econ::rescodekey(reward[i]);
-      if (!stock.empty()) root.floats[stock] += amount;
+      if (!stock.empty()) sect.floats[stock] += amount;
     }
-    root.addhistory(record);
+    chronicle::addhistory(sect, record);
   }
 
-  for (int id = 0, count = static_cast<int>(root.persons.size()); id < count; ++id) {
-    if (!root.checklive(id)) continue;
-    person& p = *root.persons.at(id);
+  for (int id = 0, count = static_cast<int>(sect.persons.size()); id < count; ++id) {
+    if (!members::checklive(sect, id)) continue;
+    person& p = *sect.persons.at(id);
     if (p.job() != 1 && p.job() != -1) continue;
     p.set_atk(fightleft(b, p.atk()));
     if (p.atk() > 0) continue;
     if (!lost || p.hastag(kSurvivorTag)) {
       p.set_atk(1);
-      if (lost) p.addhistory({102});
+      if (lost) p.addhistory(sect, {102});
       continue;
     }
     p.set_live(false);
-    root.addhistory({2, id});
-    p.addhistory({2});
-    p.dead(-1);
+    chronicle::addhistory(sect, {2, id});
+    p.addhistory(sect, {2});
+    p.dead(sect, -1);
   }
 }
 
@@ -93,59 +95,53 @@ int fightdanger(int tar, int teamatk) {
   return kNormal;
 }
 
-}  // namespace econ
-
-void Root::showfightatk() {
-  int mark = econ::fightdanger(econ::clampindex(ints["fighttar"], dns::fightatk), ints["atk"]);
-  for (int m : {econ::kHard, econ::kNormal, econ::kEasy})
-    if (sc::Node* n = find(key(kFightMarks, m))) n->set_active(m == mark);
-}
-
-void Root::ccrect0() {
-  if (ints["waimen"] < 3 || ints["championtime"] > 1) {
-    ints["championtime"] -= 1;
-    if (ints["championtime"] <= 0) ints["championtime"] = 1;
+void ccrect0(SectState& sect) {
+  if (sect.ints["waimen"] < 3 || sect.ints["championtime"] > 1) {
+    sect.ints["championtime"] -= 1;
+    if (sect.ints["championtime"] <= 0) sect.ints["championtime"] = 1;
   }
 
-  if (ints["fightbar"] >= 1) {
-    ints["fightbar"] -= 1;
-    if (ints["fightbar"] == 0)
-      resolvefight(*this, econ::clampindex(ints["fighttar"], dns::fightatk));
+  if (sect.ints["fightbar"] >= 1) {
+    sect.ints["fightbar"] -= 1;
+    if (sect.ints["fightbar"] == 0)
+      resolvefight(sect, clampindex(sect.ints["fighttar"], dns::fightatk));
   }
 
-  if (ints["makeworktime5"] >= 1) {
-    ints["makeworktime5"] -= 1;
-    if (ints["makeworktime5"] <= 0) {
-      ints["makeworktime5"] = 0;
-      int n = ints["makedan"];
-      floats[key("dan", n)] += 1;
-      if (n > 0) addhistory({5, n});
+  if (sect.ints["makeworktime5"] >= 1) {
+    sect.ints["makeworktime5"] -= 1;
+    if (sect.ints["makeworktime5"] <= 0) {
+      sect.ints["makeworktime5"] = 0;
+      int n = sect.ints["makedan"];
+      sect.floats[textkey("dan", n)] += 1;
+      if (n > 0) chronicle::addhistory(sect, {5, n});
     }
   }
 
-  if (ints["makeworktime6"] >= 1) {
-    ints["makeworktime6"] -= 1;
-    if (ints["makeworktime6"] <= 0) {
-      ints["makeworktime6"] = 0;
-      equip& e = createquip(ints["makeequip"], ints["job1"], -1);
-      flashequipbt(e.type, e.id);
-      addhistory({6, e.type, e.id});
+  if (sect.ints["makeworktime6"] >= 1) {
+    sect.ints["makeworktime6"] -= 1;
+    if (sect.ints["makeworktime6"] <= 0) {
+      sect.ints["makeworktime6"] = 0;
+      equip& e = adventure::createquip(sect, sect.ints["makeequip"], sect.ints["job1"], -1);
+      sect.marks.equips.emplace_back(e.type, e.id);
+      chronicle::addhistory(sect, {6, e.type, e.id});
     }
   }
 }
 
-void Root::ccrect1() {
-  int id = ints["writer"];
-  person* w = id == -1 ? nullptr : econ::personat(*this, id);
+void ccrect1(SectState& sect) {
+  int id = sect.ints["writer"];
+  person* w = id == -1 ? nullptr : personat(sect, id);
   if (!w) return;
   w->set_writenum(w->writenum() + 1);
   if (w->writenum() < dns::writetime) return;
 
   w->set_writenum(0);
-  int b = creatbook(id);
+  int b = adventure::creatbook(sect, id);
   w->books.push_back(b);
   w->onchange = true;
-  addhistory({12, id, b});
-  w->addhistory({12, b});
-  if (static_cast<int>(w->books.size()) >= dns::book[w->level_l()]) ints["writer"] = -1;
+  chronicle::addhistory(sect, {12, id, b});
+  w->addhistory(sect, {12, b});
+  if (static_cast<int>(w->books.size()) >= dns::book[w->level_l()]) sect.ints["writer"] = -1;
 }
+
+}  // namespace econ

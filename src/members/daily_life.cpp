@@ -6,13 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "adventure/artifacts.h"
+#include "chronicle/records.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "members/daily_life.h"
+#include "members/generation.h"
 #include "members/guest_visits.h"
+#include "members/lives.h"
 #include "members/rare_events.h"
 #include "members/romance.h"
 #include "platform/random.h"
@@ -20,24 +24,23 @@
 
 namespace life {
 
-equip* worn(const person& p, int slot) {
+equip* worn(SectState& sect, const person& p, int slot) {
   if (p.equip[slot] == -1) return nullptr;
-  auto& dict = dns::root0->equips[slot];
+  auto& dict = sect.equips[slot];
   auto it = dict.find(p.equip[slot]);
   return it == dict.end() ? nullptr : it->second.get();
 }
 
-void records(person& p, int code, std::initializer_list<int> args) {
+void records(SectState& sect, person& p, int code, std::initializer_list<int> args) {
   std::vector<int> own = {code};
   own.insert(own.end(), args.begin(), args.end());
-  p.addhistory(own);
+  p.addhistory(sect, own);
   own.insert(own.begin() + 1, p.id);
-  dns::root0->addhistory(own);
+  chronicle::addhistory(sect, own);
 }
 
-person& newvisitor(int type, int level, int fami, bool evil, int realm) {
-  Root& root = *dns::root0;
-  person& v = root.creatperson(type, level);
+person& newvisitor(SectState& sect, int type, int level, int fami, bool evil, int realm) {
+  person& v = members::creatperson(sect, type, level);
   v.set_fami(fami);
   if (evil) v.addtag(15);
   v.set_live(true);
@@ -48,21 +51,21 @@ person& newvisitor(int type, int level, int fami, bool evil, int realm) {
                             sc::random_source().range(0.8f, 1.2f)));
   for (int slot = 0; slot < 5; ++slot) {
     if (!roll(0.5f)) continue;
-    equip& e = root.createquip(v.level_l(), -1, slot);
-    e.set_owner(-2);
-    v.setequip(slot, e.id);
+    equip& e = adventure::createquip(sect, v.level_l(), -1, slot);
+    e.set_owner(sect, -2);
+    v.setequip(sect, slot, e.id);
   }
   return v;
 }
 
-equip& artifactnear(int l) {
+equip& artifactnear(SectState& sect, int l) {
   float u = sc::random_source().value();
   int level = l;
   if (u < 0.25f)
     level = l == 0 ? 0 : l - 1;
   else if (u < 0.5f && l < 6)
     level = l + 1;
-  return dns::root0->createquip(level, -1, -1);
+  return adventure::createquip(sect, level, -1, -1);
 }
 
 }  // namespace life
@@ -86,7 +89,7 @@ struct liferow {
   float traitticks = 1;
   int tenth = -1;
   realmscale realm = realmscale::none;
-  bool (*happen)(person& p);
+  bool (*happen)(SectState& sect, person& p);
   // The two plain chances, worked out once.
   float chance = 1.0f / ticks;
   float traitchance = 1.0f / traitticks;
@@ -159,9 +162,8 @@ constexpr std::array<liferow, 47> kRows = {{
 
 // The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
 // own, and every bonus tripled.
-void growspirit(person& p) {
-  Root& root = *dns::root0;
-  equip* e = life::worn(p, kWeaponSlot);
+void growspirit(SectState& sect, person& p) {
+  equip* e = life::worn(sect, p, kWeaponSlot);
   if (!e || e->level < kSpiritLevel || e->soulface) return;
   e->onchange = true;
   e->soul += dns::lv_soul[life::realmrow(p.level_l())];
@@ -172,18 +174,18 @@ void growspirit(person& p) {
   e->soulface = randomsoulface(type);
   for (int k = 0; k < dns::effectlength; ++k) e->effect[k] *= 3;
   if (p.guest()) return;
-  p.addequipeff();
-  root.flashequipbt(kWeaponSlot, e->id);
-  life::records(p, 33, {e->id});
+  p.addequipeff(sect);
+  sect.marks.equips.emplace_back(kWeaponSlot, e->id);
+  life::records(sect, p, 33, {e->id});
 }
 
 // Part of every living person's tick; false when the tick ends here.
-bool livingday(person& p) {
-  growspirit(p);
+bool livingday(SectState& sect, person& p) {
+  growspirit(sect, p);
 
   float cap = static_cast<float>(dns::exp[life::realmrow(p.level_l())]);
   p.set_exp(std::min(p.exp() + p._expspeed, cap));
-  if (p.canlvup() && p.lvup() != 1) return false;
+  if (p.canlvup() && p.lvup(sect) != 1) return false;
 
   p.set_agecount(p.agecount() - 1);
   if (p.agecount() <= 0) {
@@ -191,8 +193,8 @@ bool livingday(person& p) {
     p.set_age(p.age() + 1);
     p.lvuptime += 1;
     if (p.age() >= p.agemax()) {
-      if (!p.guest()) life::records(p, 3);
-      p.dead(-1);
+      if (!p.guest()) life::records(sect, p, 3);
+      p.dead(sect, -1);
       return false;
     }
   }
@@ -203,51 +205,51 @@ bool livingday(person& p) {
 }
 
 // A one-sided partner link is cleared, with the same record to both and to the sect.
-void checkpartner(person& p) {
+void checkpartner(SectState& sect, person& p) {
   if (p.partner == -1) return;
-  person& other = life::at(p.partner);
+  person& other = life::at(sect, p.partner);
   if (other.partner == p.id) return;
   std::vector<int> record = {147, p.id, p.partner};
-  p.addhistory(record);
-  other.addhistory(record);
-  dns::root0->addhistory(record);
+  p.addhistory(sect, record);
+  other.addhistory(sect, record);
+  chronicle::addhistory(sect, record);
   p.partner = -1;
   p.onchange = true;
 }
 
-void memberday(person& p) {
+void memberday(SectState& sect, person& p) {
   if (p.age() < 15 || p.onevent || p.leave()) return;
-  p.clearenemy();
-  p.clearrefriends();
-  p.clearfriends();
-  checkpartner(p);
+  p.clearenemy(sect);
+  p.clearrefriends(sect);
+  p.clearfriends(sect);
+  checkpartner(sect, p);
   // A row that does not happen changes nothing, so traits and realm hold for the whole cascade.
   sc::Random& random = sc::random_source();
   std::uint32_t traits = life::traitbits(p);
   int realm = p.level_l();
   for (const liferow& row : kRows) {
     if (random.value() >= chance(row, traits, realm)) continue;
-    if (row.happen(p)) return;
+    if (row.happen(sect, p)) return;
   }
 }
 
 }  // namespace
 
-void person::addday() {
+void person::addday(SectState& sect) {
   if (!live()) return;
   if (fly()) {
     set_live(false);
     return;
   }
-  if (!livingday(*this)) return;
+  if (!livingday(sect, *this)) return;
   // A guest's visits come instead of the members' cascade.
   if (guest()) {
-    life::guestday(*this);
+    life::guestday(sect, *this);
     return;
   }
-  memberday(*this);
+  memberday(sect, *this);
 }
 
-void Root::addevent(std::vector<std::string> entry) {
-  events.push_back(std::move(entry));
+void members::addevent(SectState& sect, std::vector<std::string> entry) {
+  sect.events.push_back(std::move(entry));
 }

@@ -9,7 +9,7 @@
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
 
 struct person;
@@ -66,23 +66,23 @@ inline int workplace(const person& p) {
   return dns::rejobt(p.job());
 }
 
-inline person& at(int id) {
-  return *dns::root0->persons.at(id);
+inline person& at(SectState& sect, int id) {
+  return *sect.persons.at(id);
 }
 
 // The artifact worn in a slot, or null for an empty slot or an id that names nothing.
-equip* worn(const person& p, int slot);
+equip* worn(SectState& sect, const person& p, int slot);
 
 // Own record (code, args...) and sect record (code, id, args...).
-void records(person& p, int code, std::initializer_list<int> args = {});
+void records(SectState& sect, person& p, int code, std::initializer_list<int> args = {});
 
 // A new visitor from outside: made, living, a guest of origin fami (faction 7 with trait 15
 // when evil is set), at realm `realm` stage 2, of an age near 60 % of its lifespan, and
 // armed in each slot with chance one half. Its first visit is scheduled by the caller.
-person& newvisitor(int type, int level, int fami, bool evil, int realm);
+person& newvisitor(SectState& sect, int type, int level, int fami, bool evil, int realm);
 
 // A new artifact of a random slot near realm l: one lower in a quarter of the cases, one
 // higher (below realm 6) in another quarter.
-equip& artifactnear(int l);
+equip& artifactnear(SectState& sect, int l);
 
 }  // namespace life

@@ -1,6 +1,8 @@
 // New people: recruits, children, visitors and tournament winners. A random face and name,
 // a spiritual-root quality drawn around a wanted level with the elements it brings, up to
 // three traits, the sect's manuals, and the next id.
+#include "members/generation.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -11,7 +13,7 @@
 #include "core/convert.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
 #include "portraits/face.h"
 
@@ -90,7 +92,9 @@ void replacepart(facemap& face, const char* key, std::initializer_list<int> from
 
 }  // namespace
 
-int Root::rootquality(int level, float u) {
+namespace members {
+
+int rootquality(int level, float u) {
   std::vector<int> list = rootcandidates(level);
   float drawn = 100 * u;
   int cumulative = 0;
@@ -101,7 +105,7 @@ int Root::rootquality(int level, float u) {
   return 6;  // the quality before the draw, should the weights not cover it
 }
 
-person& Root::creatperson(int type, int level) {
+person& creatperson(SectState& sect, int type, int level) {
   auto made = std::make_unique<person>();
   person& p = *made;
   p.face = randomface(type);
@@ -110,18 +114,18 @@ person& Root::creatperson(int type, int level) {
   drawelements(p);
   drawtraits(p);
   if (p.hastag(kBeautyTrait)) beauty(p);
-  p.addbookeff();
-  p.id = static_cast<int>(persons.size());
-  persons[p.id] = std::move(made);
+  p.addbookeff(sect);
+  p.id = static_cast<int>(sect.persons.size());
+  sect.persons[p.id] = std::move(made);
   return p;
 }
 
-void Root::creatname(person& p0, int type) {
+void creatname(person& p0, int type) {
   p0.namel = pickword("allnamel");
   p0.namef = pickword(type == kMale ? "allnamef" : "allnamef1");
 }
 
-void Root::beauty(person& p0) {
+void beauty(person& p0) {
   facemap& face = p0.face;
   if (p0.sex() == kFemale) {
     face.set("body", 3);
@@ -134,3 +138,5 @@ void Root::beauty(person& p0) {
   replacepart(face, "mou", {0, 1, 8, 9, 10, 11, 12}, 4);
   replacepart(face, "brow", {2, 5, 6}, 0);
 }
+
+}  // namespace members

@@ -12,8 +12,12 @@
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
+#include "economy/raids.h"
+#include "economy/staffing.h"
 #include "members/daily_life.h"
+#include "members/lives.h"
+#include "members/relations.h"
 #include "members/romance.h"
 #include "platform/random.h"
 
@@ -23,15 +27,15 @@ namespace {
 constexpr int kLeader = 1;
 constexpr int kSlots = 5;
 
-bool present(int id) {
-  return dns::root0->checklive(id);
+bool present(SectState& sect, int id) {
+  return members::checklive(sect, id);
 }
 
 // The first present member of the day's list that fits and passes its own roll.
 template <class Fits, class Chance>
-person* firstmember(Fits fits, Chance chance) {
-  for (auto [pid, p] : dns::root0->persons0)
-    if (present(pid) && fits(*p) && roll(chance(*p))) return p;
+person* firstmember(SectState& sect, Fits fits, Chance chance) {
+  for (auto [pid, p] : sect.persons0)
+    if (present(sect, pid) && fits(*p) && roll(chance(*p))) return p;
   return nullptr;
 }
 
@@ -51,29 +55,29 @@ std::int64_t upkeepthousands(int l) {
 }
 
 // A visit; true when the guest's next visit is scheduled after it.
-using visit = bool (*)(person& g);
+using visit = bool (*)(SectState& sect, person& g);
 
-bool courts(person& g) {
-  Root& root = *dns::root0;
+bool courts(SectState& sect, person& g) {
   int l = g.level_l();
   if (l < 2 || g.hastag(14)) return false;
-  g.clearfriends();
+  g.clearfriends(sect);
   person* x = nullptr;
   if (!g.friends.empty()) {
-    person& love = at(g.friends[0]);
-    if (!present(love.id) || love.partner != -1 || love.age() < 15 || love.hastag(14) ||
+    person& love = at(sect, g.friends[0]);
+    if (!present(sect, love.id) || love.partner != -1 || love.age() < 15 || love.hastag(14) ||
         !holds(love.friends, g.id))
       return true;
     x = &love;
   } else {
-    g.clearrefriends();
+    g.clearrefriends(sect);
     if (!g.refriends.empty()) {
-      person& a = at(g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
-      if (present(a.id) && a.partner == -1 && a.age() >= 15 && !a.hastag(14)) x = &a;
+      person& a = at(sect, g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
+      if (present(sect, a.id) && a.partner == -1 && a.age() >= 15 && !a.hastag(14)) x = &a;
     }
   }
   if (!x) {
     x = firstmember(
+        sect,
         [&](const person& p) {
           return p.level_l() <= l && !holds(g.enemy, p.id) && goesout(p) && p.partner == -1 &&
                  p.friends.empty() && p.sex() != g.sex() && p.age() > 14 && !p.hastag(14) &&
@@ -86,16 +90,16 @@ bool courts(person& g) {
   if (g.mother != -1 && x->mother == g.mother && roll(0.8f)) return false;
   hold(*x);
   hold(g);
-  g.setfriends0(x->id);
-  x->setfriends0(g.id);
-  root.addevent({"event34", std::to_string(x->id), std::to_string(g.id)});
+  g.setfriends0(sect, x->id);
+  x->setfriends0(sect, g.id);
+  members::addevent(sect, {"event34", std::to_string(x->id), std::to_string(g.id)});
   return false;
 }
 
-bool makesenemy(person& g) {
-  Root& root = *dns::root0;
+bool makesenemy(SectState& sect, person& g) {
   int l = g.level_l();
   person* p = firstmember(
+      sect,
       [&](const person& o) {
         int w = workplace(o);
         return o.level_l() == l && !holds(g.refriends, o.id) && !holds(g.friends, o.id) &&
@@ -103,24 +107,24 @@ bool makesenemy(person& g) {
       },
       [](const person& o) { return o.hastag(10) ? 0.5f : 0.1f; });
   if (p && p != &g && !p->hastag(19)) {
-    g.setenemy(p->id);
-    p->addhistory({54, g.fami(), g.id});
-    root.addhistory({54, p->id, g.fami(), g.id});
+    g.setenemy(sect, p->id);
+    p->addhistory(sect, {54, g.fami(), g.id});
+    chronicle::addhistory(sect, {54, p->id, g.fami(), g.id});
   }
   return true;
 }
 
-bool givesgift(person& g) {
-  Root& root = *dns::root0;
-  g.clearfriends();
+bool givesgift(SectState& sect, person& g) {
+  g.clearfriends(sect);
   int x = -1;
   if (g.friends.empty() || g.hastag(13)) {
     int n = static_cast<int>(g.friends.size());
     int k = pickbelow(n + 1);
     if (k < n) {
       x = g.friends[k];
-      if (!present(x)) x = -1;
+      if (!present(sect, x)) x = -1;
     } else if (person* p = firstmember(
+                   sect,
                    [&](const person& o) {
                      return !holds(g.enemy, o.id) && o.sex() != g.sex() && !holds(g.friends, o.id);
                    },
@@ -129,207 +133,202 @@ bool givesgift(person& g) {
                    })) {
       x = p->id;
     }
-  } else if (present(g.friends[0])) {
+  } else if (present(sect, g.friends[0])) {
     x = g.friends[0];
   }
   if (x == -1 || x == g.id) return true;
 
-  person& r = at(x);
-  g.setfriends(x);
+  person& r = at(sect, x);
+  g.setfriends(sect, x);
   if (roll(0.1f)) {
-    if (r.friends.empty() || r.hastag(13)) r.setfriends(g.id);
+    if (r.friends.empty() || r.hastag(13)) r.setfriends(sect, g.id);
   } else if (roll(0.05f)) {
-    r.setfriends0(g.id);
+    r.setfriends0(sect, g.id);
   }
-  equip& a = artifactnear(g.level_l());
-  a.set_owner(x);
-  wearifempty(r, a);
+  equip& a = artifactnear(sect, g.level_l());
+  a.set_owner(sect, x);
+  wearifempty(sect, r, a);
   std::vector<int> record = {55, g.fami(), g.id, x, a.type, a.id};
-  root.addhistory(record);
-  r.addhistory(record);
+  chronicle::addhistory(sect, record);
+  r.addhistory(sect, record);
   return true;
 }
 
 // The enemy the guest goes after, present; null for none.
-person* victim(person& g) {
-  g.clearenemy();
+person* victim(SectState& sect, person& g) {
+  g.clearenemy(sect);
   if (g.enemy.empty()) return nullptr;
   int e = g.enemy[pickbelow(static_cast<int>(g.enemy.size()))];
-  return present(e) ? &at(e) : nullptr;
+  return present(sect, e) ? &at(sect, e) : nullptr;
 }
 
 // An admirer of the victim of faction 5 may come to the rescue: true when one did, with its
 // records.
-bool rescued(person& g, person& e) {
+bool rescued(SectState& sect, person& g, person& e) {
   for (int q : e.refriends) {
-    if (q == g.id || at(q).fami() != 5 || !roll(0.2f)) continue;
-    tellall({137, e.id, g.fami(), g.id, q}, {&e});
+    if (q == g.id || at(sect, q).fami() != 5 || !roll(0.2f)) continue;
+    tellall(sect, {137, e.id, g.fami(), g.id, q}, {&e});
     return true;
   }
   return false;
 }
 
-bool beats(person& g) {
-  Root& root = *dns::root0;
-  person* e = victim(g);
-  if (!e || rescued(g, *e)) return true;
+bool beats(SectState& sect, person& g) {
+  person* e = victim(sect, g);
+  if (!e || rescued(sect, g, *e)) return true;
   e->set_atk(1);
-  root.addhistory({56, e->id, g.fami(), g.id});
-  e->addhistory({56, e->id, g.fami(), g.id});
-  g.setenemy(e->id);
+  chronicle::addhistory(sect, {56, e->id, g.fami(), g.id});
+  e->addhistory(sect, {56, e->id, g.fami(), g.id});
+  g.setenemy(sect, e->id);
   return true;
 }
 
-bool breaksartifact(person& g) {
-  Root& root = *dns::root0;
-  person* e = victim(g);
-  if (!e || rescued(g, *e)) return true;
+bool breaksartifact(SectState& sect, person& g) {
+  person* e = victim(sect, g);
+  if (!e || rescued(sect, g, *e)) return true;
   std::vector<int> slots;
   for (int slot = 0; slot < kSlots; ++slot)
-    if (worn(*e, slot)) slots.push_back(slot);
+    if (worn(sect, *e, slot)) slots.push_back(slot);
   if (slots.empty()) return true;
   int slot = slots[pickbelow(static_cast<int>(slots.size()))];
-  equip& a = *worn(*e, slot);
+  equip& a = *worn(sect, *e, slot);
   int code = 73;
   // An artifact above the guest's realm withstands it.
   if (g.level_l() >= a.level) {
     a.mar = true;
     a.onchange = true;
-    root.flashequipbt(a.type, a.id);
-    e->setequip(slot, -1);
+    sect.marks.equips.emplace_back(a.type, a.id);
+    e->setequip(sect, slot, -1);
     code = 57;
   }
-  tellall({code, e->id, g.fami(), g.id, a.type, a.id}, {e});
-  g.setenemy(e->id);
+  tellall(sect, {code, e->id, g.fami(), g.id, a.type, a.id}, {e});
+  g.setenemy(sect, e->id);
   return true;
 }
 
-bool turnsdown(person& g) {
-  g.clearrefriends();
+bool turnsdown(SectState& sect, person& g) {
+  g.clearrefriends(sect);
   if (g.refriends.empty()) return true;
-  person& x = at(g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
-  if (x.age() > 14 && !holds(g.friends, x.id) && present(x.id)) {
+  person& x = at(sect, g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
+  if (x.age() > 14 && !holds(g.friends, x.id) && present(sect, x.id)) {
     x.set_feel(x.feel() - 5);
-    tellall({58, x.id, g.fami(), g.id}, {&x});
+    tellall(sect, {58, x.id, g.fami(), g.id}, {&x});
   }
   return true;
 }
 
-bool claimsmoney(person& g) {
-  Root& root = *dns::root0;
+bool claimsmoney(SectState& sect, person& g) {
   int f = g.fami();
   if ((f != 4 && f != 6) || g.hastag(10) || g.hastag(13)) return true;
-  g.clearfriends();
+  g.clearfriends(sect);
   if (g.friends.empty()) return true;
-  person& x = at(g.friends[pickbelow(static_cast<int>(g.friends.size()))]);
+  person& x = at(sect, g.friends[pickbelow(static_cast<int>(g.friends.size()))]);
   int l = g.level_l();
   if (x.leave() || x.level_l() < l || holds(x.friends, g.id)) return true;
 
   float factor = sc::random_source().range(0.8f, 1.2f);
   std::int64_t sum = trunc_cast<std::int64_t>(factor * static_cast<float>(upkeepthousands(l)));
-  double money = root.floats["money"] - static_cast<double>(sum);
-  root.floats["money"] = money < 0 ? 0 : money;
+  double money = sect.floats["money"] - static_cast<double>(sum);
+  sect.floats["money"] = money < 0 ? 0 : money;
   recorded r = forrecord(sum, 2147483648LL);
-  tellall({59, f, g.id, x.id, r.amount, r.flag}, {&x});
+  tellall(sect, {59, f, g.id, x.id, r.amount, r.flag}, {&x});
   if (roll(0.5f) && !g.hastag(19)) {
-    g.defriends(x.id);
-    g.setenemy(x.id);
+    g.defriends(sect, x.id);
+    g.setenemy(sect, x.id);
   }
   return true;
 }
 
-bool turnsevil(person& g) {
-  Root& root = *dns::root0;
+bool turnsevil(SectState& sect, person& g) {
   g.addtag(15);
-  root.addhistory({60, g.fami(), g.id});
+  chronicle::addhistory(sect, {60, g.fami(), g.id});
   g.set_fami(kEvilPath);
   if (g.job() >= 2) {
-    root.addhistory({74, g.job()});
-    root.setjob(g.job(), -1);
+    chronicle::addhistory(sect, {74, g.job()});
+    econ::setjob(sect, g.job(), -1);
     g.set_job(0);
   }
   return true;
 }
 
-bool isslain(person& g) {
-  Root& root = *dns::root0;
+bool isslain(SectState& sect, person& g) {
   int l = g.level_l();
   int s = -1;
   for (int e : g.enemy) {
-    if (sc::random_source().value() >= 0.9f || at(e).level_l() >= l) {
+    if (sc::random_source().value() >= 0.9f || at(sect, e).level_l() >= l) {
       s = e;
       break;
     }
   }
   if (s == -1) {
-    person* p = firstmember([&](const person& o) { return o.level_l() >= l && goesout(o); },
-                            [](const person&) { return 0.3f; });
+    person* p = firstmember(
+        sect, [&](const person& o) { return o.level_l() >= l && goesout(o); },
+        [](const person&) { return 0.3f; });
     if (p) s = p->id;
   }
-  if (s == -1 || !present(s)) return true;
+  if (s == -1 || !present(sect, s)) return true;
   g.set_live(false);
   double factor = sc::random_source().range(0.8f, 1.2f);
   std::int64_t bounty =
       trunc_cast<std::int64_t>(static_cast<double>(dns::lv_money[realmrow(l)]) * 1000 * factor);
-  root.floats["money"] += static_cast<double>(bounty);
+  sect.floats["money"] += static_cast<double>(bounty);
   recorded r = forrecord(bounty, 2147483647LL);
-  at(s).addhistory({61, g.id, r.amount, r.flag});
-  root.addhistory({61, s, g.id, r.amount, r.flag});
+  at(sect, s).addhistory(sect, {61, g.id, r.amount, r.flag});
+  chronicle::addhistory(sect, {61, s, g.id, r.amount, r.flag});
   return false;
 }
 
-bool makesevilenemy(person& g) {
-  Root& root = *dns::root0;
+bool makesevilenemy(SectState& sect, person& g) {
   int l = g.level_l();
   person* p = firstmember(
+      sect,
       [&](const person& o) {
         return o.level_l() == l && !holds(g.friends, o.id) && !holds(g.enemy, o.id) && goesout(o);
       },
       [](const person& o) { return o.hastag(10) ? 0.5f : 0.1f; });
   if (p && !g.hastag(19)) {
-    g.setenemy(p->id);
-    p->addhistory({62, g.id});
-    root.addhistory({62, p->id, g.id});
+    g.setenemy(sect, p->id);
+    p->addhistory(sect, {62, g.id});
+    chronicle::addhistory(sect, {62, p->id, g.id});
   }
   return true;
 }
 
-bool abducts(person& g) {
-  Root& root = *dns::root0;
-  g.clearfriends();
+bool abducts(SectState& sect, person& g) {
+  g.clearfriends(sect);
   if (g.friends.empty() || g.hastag(13)) return true;
-  person& x = at(g.friends[0]);
-  if (!present(x.id) || x.job() == kLeader || x.level_l() > g.level_l()) return true;
+  person& x = at(sect, g.friends[0]);
+  if (!present(sect, x.id) || x.job() == kLeader || x.level_l() > g.level_l()) return true;
   float strength =
       static_cast<float>(g.atk()) * static_cast<float>(sc::random_source().range(5, 10));
-  if (root.checkprot(strength, 1, 0)) {
-    tellall({63, g.id, x.id}, {&x});
+  if (econ::checkprot(sect, strength, 1, 0)) {
+    tellall(sect, {63, g.id, x.id}, {&x});
     return true;
   }
   // A member of the fight team may have fallen to the attack itself: the dead are not
   // carried off.
-  if (!present(x.id)) return true;
+  if (!present(sect, x.id)) return true;
   x.set_leave(true);
   x.set_live(false);
   x.set_partner0(g.id);
-  root.leaveevent(0, x);
-  tellall({64, g.id, x.id}, {&x});
-  x.leavec(-1);
+  members::leaveevent(sect, 0, x);
+  tellall(sect, {64, g.id, x.id}, {&x});
+  x.leavec(sect, -1);
   return true;
 }
 
-bool befriends(person& g) {
-  Root& root = *dns::root0;
-  g.clearfriends();
+bool befriends(SectState& sect, person& g) {
+  g.clearfriends(sect);
   int l = g.level_l();
   person* x0 = nullptr;
   person* x = nullptr;
-  if (!g.friends.empty() && !at(g.friends[0]).leave()) {
-    x0 = &at(g.friends[0]);
+  if (!g.friends.empty() && !at(sect, g.friends[0]).leave()) {
+    x0 = &at(sect, g.friends[0]);
     if (sc::random_source().value() >= 0.5f) x = x0;
   }
   if (!x) {
     x = firstmember(
+        sect,
         [&](const person& o) { return o.level_l() <= l && !holds(g.enemy, o.id) && goesout(o); },
         [](const person& o) { return o.hastag(4) || o.hastag(0) ? 0.3f : 0.1f; });
     if (!x) x = x0;
@@ -337,49 +336,49 @@ bool befriends(person& g) {
   if (!x) return true;
   if (x->sex() != g.sex()) {
     if (g.fami() == kEvilPath) {
-      if (g.hastag(13) || g.friends.empty()) g.setfriends(x->id);
+      if (g.hastag(13) || g.friends.empty()) g.setfriends(sect, x->id);
     } else if (x->hastag(13) || x->friends.empty()) {
-      x->setfriends(g.id);
+      x->setfriends(sect, g.id);
     } else if (roll(0.3f)) {
-      x->setfriends0(g.id);
+      x->setfriends0(sect, g.id);
     }
   }
-  x->addhistory({65, g.fami(), g.id});
-  root.addhistory({65, x->id, g.fami(), g.id});
+  x->addhistory(sect, {65, g.fami(), g.id});
+  chronicle::addhistory(sect, {65, x->id, g.fami(), g.id});
   return true;
 }
 
-bool notices(person& g) {
-  Root& root = *dns::root0;
+bool notices(SectState& sect, person& g) {
   int l = g.level_l();
   person* p = firstmember(
+      sect,
       [&](const person& o) { return o.level_l() >= l && !holds(g.enemy, o.id) && goesout(o); },
       [](const person&) { return 0.1f; });
   if (!p) return true;
   if (p->sex() != g.sex()) {
     if (g.hastag(13) || g.friends.empty())
-      g.setfriends(p->id);
+      g.setfriends(sect, p->id);
     else if (roll(0.3f))
-      g.setfriends0(p->id);
+      g.setfriends0(sect, p->id);
   }
-  p->addhistory({66, g.fami(), g.id});
-  root.addhistory({66, p->id, g.fami(), g.id});
+  p->addhistory(sect, {66, g.fami(), g.id});
+  chronicle::addhistory(sect, {66, p->id, g.fami(), g.id});
   return true;
 }
 
-bool luresaway(person& g) {
-  Root& root = *dns::root0;
-  g.clearfriends();
+bool luresaway(SectState& sect, person& g) {
+  g.clearfriends(sect);
   if (g.friends.empty() || g.hastag(13)) return true;
-  person& x = at(g.friends[0]);
-  if (!present(x.id) || !goesout(x) || x.level_l() >= g.level_l() || x.age() <= 14) return true;
+  person& x = at(sect, g.friends[0]);
+  if (!present(sect, x.id) || !goesout(x) || x.level_l() >= g.level_l() || x.age() <= 14)
+    return true;
   if (x.hastag(4) || x.hastag(12)) return true;
   x.set_leave(true);
   x.set_live(false);
-  root.leaveevent(0, x);
-  records(x, 67);
+  members::leaveevent(sect, 0, x);
+  records(sect, x, 67);
   x.set_partner0(g.id);
-  x.leavec(-1);
+  x.leavec(sect, -1);
   return true;
 }
 
@@ -406,20 +405,20 @@ constexpr std::array<visitkind, 14> kVisits = {{
 
 }  // namespace
 
-void guestday(person& g) {
+void guestday(SectState& sect, person& g) {
   if (g.eventtime() < 1 || g.eventnum < 1) return;
   g.set_eventtime(g.eventtime() - 1);
   if (g.eventtime() > 0) return;
   for (const visitkind& v : kVisits) {
     if (v.kind != g.eventnum) continue;
-    if (v.run(g)) dns::root0->guestevent(g);
+    if (v.run(sect, g)) members::guestevent(g);
     return;
   }
 }
 
 }  // namespace life
 
-void Root::guestevent(person& p0) {
+void members::guestevent(person& p0) {
   struct band {
     float below;
     int kind;

@@ -6,14 +6,15 @@
 #include <span>
 #include <tuple>
 
+#include "adventure/artifacts.h"
+#include "chronicle/records.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "members/daily_life.h"
-#include "platform/animator.h"
-#include "platform/particle_effect.h"
+#include "members/relations.h"
 #include "platform/random.h"
 
 namespace {
@@ -39,8 +40,8 @@ auto cell(const Table& table, int l, int s) {
 }
 
 // Manuals, worn artifacts, held inheritance and the sect's merit together, for kind k.
-float bonus(const person& p, int k) {
-  return p._effect0[k] + p._effect1[k] + p._effect2[k] + dns::root0->rooteffect[k];
+float bonus(const SectState& sect, const person& p, int k) {
+  return p._effect0[k] + p._effect1[k] + p._effect2[k] + sect.rooteffect[k];
 }
 
 // The element that favours a building kind, and its bonus.
@@ -66,102 +67,98 @@ bool ascends(person& p) {
 }
 
 // The best undamaged artifact of a slot type that `from` owns, does not wear and p may use.
-equip* handeddown(person& p, int slot, int from, bool own) {
-  Root& root = *dns::root0;
-  for (auto it = root.equips[slot].rbegin(); it != root.equips[slot].rend(); ++it) {
+equip* handeddown(SectState& sect, person& p, int slot, int from, bool own) {
+  for (auto it = sect.equips[slot].rbegin(); it != sect.equips[slot].rend(); ++it) {
     equip& e = *it->second;
     if (e.owner() != from || e.mar) continue;
-    if (!own && life::at(from).equip[slot] == e.id) continue;
-    if (p.ccond(e.cond)) return &e;
+    if (!own && life::at(sect, from).equip[slot] == e.id) continue;
+    if (p.ccond(sect, e.cond)) return &e;
   }
   return nullptr;
 }
 
 // At a new realm: what no longer fits comes off, and each empty slot takes the best own
 // artifact, else one of the master's, else one of the partner's.
-void reequip(person& p) {
-  Root& root = *dns::root0;
+void reequip(SectState& sect, person& p) {
   bool frommaster = false, frompartner = false;
-  bool masterhere = root.checklive(p.master), partnerhere = root.checklive(p.partner);
+  bool masterhere = members::checklive(sect, p.master),
+       partnerhere = members::checklive(sect, p.partner);
   for (int slot = 0; slot < kSlots; ++slot) {
     if (p.equip[slot] != -1) {
-      equip* e = life::worn(p, slot);
-      if (!e || !p.ccond(e->cond)) p.setequip(slot, -1);
+      equip* e = life::worn(sect, p, slot);
+      if (!e || !p.ccond(sect, e->cond)) p.setequip(sect, slot, -1);
     }
     if (p.equip[slot] != -1) continue;
-    if (equip* e = handeddown(p, slot, p.id, true)) {
-      p.setequip(slot, e->id);
+    if (equip* e = handeddown(sect, p, slot, p.id, true)) {
+      p.setequip(sect, slot, e->id);
       continue;
     }
     for (auto [giver, here, got] : {std::tuple{p.master, masterhere, &frommaster},
                                     std::tuple{p.partner, partnerhere, &frompartner}}) {
       if (!here) continue;
-      if (equip* e = handeddown(p, slot, giver, false)) {
-        p.setequip(slot, e->id);
-        e->set_owner(p.id);
+      if (equip* e = handeddown(sect, p, slot, giver, false)) {
+        p.setequip(sect, slot, e->id);
+        e->set_owner(sect, p.id);
         *got = true;
         break;
       }
     }
   }
-  if (frommaster) life::records(p, 43, {0, p.master});
-  if (frompartner) life::records(p, 43, {3, p.partner});
+  if (frommaster) life::records(sect, p, 43, {0, p.master});
+  if (frompartner) life::records(sect, p, 43, {3, p.partner});
 }
 
 // The ladder points of one ascension, the heavenly artifacts of the tens reached, and the
 // end of the game once the ladder is full.
-void climbladder(int points) {
-  Root& root = *dns::root0;
-  root.ints["tianti"] += points;
-  int tianti = root.ints["tianti"];
+void climbladder(SectState& sect, int points) {
+  sect.ints["tianti"] += points;
+  int tianti = sect.ints["tianti"];
   if (tianti >= 10 && tianti < kLadderFull) {
     for (int k = 1; k <= tianti / 10; ++k) {
       std::string key = dns::textkey("tianti", k);
-      if (root.flags[key]) continue;
-      root.flags[key] = true;
+      if (sect.flags[key]) continue;
+      sect.flags[key] = true;
       // goldequip stores it under its fixed id; the dictionary's order by id is kept.
-      equip& e = root.goldequip(k);
-      e.set_owner(-1);
-      root.addhistory({44, 10 * k, e.type, e.id});
+      equip& e = adventure::goldequip(sect, k);
+      e.set_owner(sect, -1);
+      chronicle::addhistory(sect, {44, 10 * k, e.type, e.id});
     }
   }
-  if (tianti > kLadderFull) root.ints["tianti"] = kLadderFull;
-  if (root.ints["tianti"] == kLadderFull && !root.flags["gameend"]) {
-    root.flags["gameend"] = true;
-    root.events.push_back({"gameend"});
+  if (tianti > kLadderFull) sect.ints["tianti"] = kLadderFull;
+  if (sect.ints["tianti"] == kLadderFull && !sect.flags["gameend"]) {
+    sect.flags["gameend"] = true;
+    sect.events.push_back({"gameend"});
   }
 }
 
-int ascend(person& p) {
-  Root& root = *dns::root0;
+int ascend(SectState& sect, person& p) {
   p.lvuptime = 0;
   p.set_level_l(kAscended);
   p.set_live(false);
   p.set_fly(true);
   if (p.guest()) return 2;
-  root.showfly();
-  life::records(p, 23);
+  sect.marks.ascension = true;
+  life::records(sect, p, 23);
   // Empty slots let the passing-on hand over everything.
-  for (int slot = 0; slot < kSlots; ++slot) p.setequip(slot, -1);
+  for (int slot = 0; slot < kSlots; ++slot) p.setequip(sect, slot, -1);
   int points = sc::random_source().range(7, 14);
-  if (root.ints["fly"] <= 0)
-    root.addhistory({24});
+  if (sect.ints["fly"] <= 0)
+    chronicle::addhistory(sect, {24});
   else
-    root.addhistory({25, points});
-  climbladder(points);
-  root.ints["fly"] += 1;
-  p.deadfly();
+    chronicle::addhistory(sect, {25, points});
+  climbladder(sect, points);
+  sect.ints["fly"] += 1;
+  p.deadfly(sect);
   return 2;
 }
 
 }  // namespace
 
-void person::cday() {
-  Root& root = *dns::root0;
+void person::cday(SectState& sect) {
   onchange = true;
   if (!fly() && (level_l() >= kAscended || (level_l() == kTopRealm && level_s() >= 4))) {
     _lvupsrate = 100;
-    lvup();
+    lvup(sect);
     return;
   }
 
@@ -172,28 +169,29 @@ void person::cday() {
   if (has(16)) base += 100;
   if (has(22)) base += 50;
   if (has(23)) base += 50;
-  if (partner != -1 && (life::at(partner).ispet || root.checklive(partner))) base += 10;
-  _expspeed =
-      static_cast<float>(dns::lg_exp[qualityrow(linggen())]) / 100 * (base + bonus(*this, 0)) / 100;
+  if (partner != -1 && (life::at(sect, partner).ispet || members::checklive(sect, partner)))
+    base += 10;
+  _expspeed = static_cast<float>(dns::lg_exp[qualityrow(linggen())]) / 100 *
+              (base + bonus(sect, *this, 0)) / 100;
   if (has(15)) _expspeed *= 2;
   if (nomoney && job() <= 0) _expspeed /= 2;
 
-  getatkmax();
+  getatkmax(sect);
   if (born) {
     born = false;
     set_atk(atkmax);
   }
 
-  _work[3] = 100 + bonus(*this, 4);
-  _work[4] = 100 + bonus(*this, 5);
+  _work[3] = 100 + bonus(sect, *this, 4);
+  _work[4] = 100 + bonus(sect, *this, 5);
   if (has(3)) {
     _work[3] += 10;
     _work[4] += 10;
   }
-  _work[5] = 100 + bonus(*this, 6);
+  _work[5] = 100 + bonus(sect, *this, 6);
   if (has(8)) _work[5] += 100;
-  _work[6] = 100 + bonus(*this, 7);
-  _work[2] = 100 + bonus(*this, 10);
+  _work[6] = 100 + bonus(sect, *this, 7);
+  _work[2] = 100 + bonus(sect, *this, 10);
 
   int elements = static_cast<int>(std::count(lgs.begin(), lgs.end(), true));
   for (const elementwork& w : kElementWork) {
@@ -202,39 +200,40 @@ void person::cday() {
     _work[w.kind] = _work[w.kind] * static_cast<float>(_lg_work[w.kind] + 100) / 100;
   }
 
-  getlvupsrate();
+  getlvupsrate(sect);
 
-  float risk =
-      static_cast<float>(dns::danger[realmrow(level_l())] + fu() * dns::fueffect) + bonus(*this, 9);
+  float risk = static_cast<float>(dns::danger[realmrow(level_l())] + fu() * dns::fueffect) +
+               bonus(sect, *this, 9);
   if (has(5)) risk -= 10;
   if (risk < 0) risk = 0;
   if (fami() == 7) risk *= 2;
   _lvupdrate = risk;
 }
 
-void person::getatkmax() {
+void person::getatkmax(SectState& sect) {
   std::uint32_t traits = life::traitbits(*this);
   auto has = [traits](int t) { return life::has(traits, t); };
-  float x = static_cast<float>(dns::lg_atkmax[qualityrow(linggen())]) + bonus(*this, 2);
+  float x = static_cast<float>(dns::lg_atkmax[qualityrow(linggen())]) + bonus(sect, *this, 2);
   if (has(6)) x += 100;
   if (has(1)) x += 10;
   if (has(20) || has(21)) x += 100;
   atkmax = trunc_cast<int>(x * static_cast<float>(cell(dns::baseatk, level_l(), level_s())) / 100 +
-                           bonus(*this, 3));
+                           bonus(sect, *this, 3));
   if (has(10)) atkmax = trunc_cast<int>(static_cast<float>(atkmax) * 0.9f);
   if (atkmax <= 0) atkmax = 1;
   if (atk() > atkmax) set_atk(atkmax);
 }
 
-void person::getlvupsrate() {
-  float rate = static_cast<float>(cell(dns::lvup, level_l(), level_s()) + feel()) + bonus(*this, 8);
+void person::getlvupsrate(SectState& sect) {
+  float rate =
+      static_cast<float>(cell(dns::lvup, level_l(), level_s()) + feel()) + bonus(sect, *this, 8);
   if (hastag(17) || hastag(18)) rate += 10;
   rate += static_cast<float>(dan() * dns::danbuff);
-  if (partner != -1 && life::at(partner).live()) rate += dns::parbuff;
+  if (partner != -1 && life::at(sect, partner).live()) rate += dns::parbuff;
   _lvupsrate = std::min(rate, 100.0f);
 }
 
-bool person::canlvup() {
+bool person::canlvup() const {
   return exp() >= static_cast<float>(dns::exp[realmrow(level_l())]);
 }
 
@@ -250,48 +249,47 @@ std::array<int, 2> person::renextlv(int l, int s) {
   return {l + 1, 0};
 }
 
-int person::lvup() {
-  Root& root = *dns::root0;
+int person::lvup(SectState& sect) {
   float u = sc::random_source().value();
   if (_lvupsrate > 100 * u && _lvupsrate > 0) {
-    if (job() == 1) root.lvupjob1(1);
+    if (job() == 1) sect.marks.leader_breakthrough = 1;
     set_feel(0);
     set_dan(0);
     set_fu(0);
-    if (ascends(*this)) return ascend(*this);
+    if (ascends(*this)) return ascend(sect, *this);
     lvuptime = 0;
     auto [l, s] = renextlv(level_l(), level_s());
     set_level_l(l);
     set_level_s(s);
-    getatkmax();
+    getatkmax(sect);
     set_atk(atkmax);
     if (!guest()) {
-      life::records(*this, 22, {l, level_s()});
+      life::records(sect, *this, 22, {l, level_s()});
       if (level_s() == 0) {
-        reequip(*this);
-        addbookeff();
+        reequip(sect, *this);
+        addbookeff(sect);
       }
     }
     set_exp(0);
     return 1;
   }
 
-  if (job() == 1) root.lvupjob1(0);
+  if (job() == 1) sect.marks.leader_breakthrough = 0;
   float u2 = sc::random_source().value();
   if (lvupl() == 1 && _lvupdrate > 100 * u2) {
     if (!hastag(12)) {
       set_live(false);
       if (guest()) return 0;
-      life::records(*this, 4);
-      dead(-1);
+      life::records(sect, *this, 4);
+      dead(sect, -1);
       return 0;
     }
     set_atk(1);
-    life::records(*this, 97);
+    life::records(sect, *this, 97);
   }
   if (!guest()) {
     auto [l, s] = renextlv(level_l(), level_s());
-    life::records(*this, 21, {l, s});
+    life::records(sect, *this, 21, {l, s});
   }
   int s = level_s();
   if (level_l() <= 1 ? s >= 8 : s >= 2) set_level_s(level_l() <= 1 ? 9 : 3);
@@ -301,8 +299,8 @@ int person::lvup() {
   return 0;
 }
 
-void person::resetatk() {
-  getatkmax();
+void person::resetatk(SectState& sect) {
+  getatkmax(sect);
   set_atk(atkmax);
 }
 
@@ -316,17 +314,4 @@ void person::addage() {
     set_agecount(36);
     set_age(age() + 1);
   }
-}
-
-void Root::lvupjob1(int num) {
-  sc::Node* block = find("crect0/content/block0");
-  if (num != 0) {
-    playse("win");
-    if (sc::Node* sparks = block ? block->find("lvtext/p1") : nullptr)
-      if (auto* effect = sparks->get<sc::ParticleEffect>()) effect->play();
-    return;
-  }
-  playse("duang");
-  if (sc::Node* text = block ? block->find("failtext") : nullptr)
-    if (auto* animator = text->get<sc::Animator>()) animator->play("failtext");
 }

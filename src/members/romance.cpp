@@ -9,12 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/artifacts.h"
+#include "chronicle/records.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "members/daily_life.h"
+#include "members/generation.h"
+#include "members/lives.h"
+#include "members/relations.h"
 #include "platform/random.h"
+#include "portraits/face.h"
 
 namespace life {
 namespace {
@@ -32,12 +38,12 @@ constexpr petkind kSecondPet = {21, 109, 23, 3, 133, 200, 15, "pet1"};
 bool isleader(const person& p) {
   return p.job() == kLeader;
 }
-bool present(int id) {
-  return dns::root0->checklive(id);
+bool present(SectState& sect, int id) {
+  return members::checklive(sect, id);
 }
 // A present member or a living guest.
-bool reachable(int id) {
-  return dns::root0->checklive(id) || dns::root0->checkguestlive(id);
+bool reachable(SectState& sect, int id) {
+  return members::checklive(sect, id) || members::checkguestlive(sect, id);
 }
 bool lovesnobody(const person& p) {
   return p.friends.empty();
@@ -94,19 +100,18 @@ void inheritears(person& child, const person& member, const person& partner) {
 // The other one of a new acquaintance or of being noticed: a present member of the scan,
 // or a new visitor. Null when the scan finds nobody or finds the member itself.
 template <class Fits>
-person* scanorvisitor(person& p, Fits fits, int hifaction) {
-  Root& root = *dns::root0;
+person* scanorvisitor(SectState& sect, person& p, Fits fits, int hifaction) {
   if (roll(0.7f)) {
-    for (auto [pid, other] : root.persons0) {
-      if (!present(pid) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f)) continue;
+    for (auto [pid, other] : sect.persons0) {
+      if (!present(sect, pid) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f)) continue;
       return pid == p.id ? nullptr : other;
     }
     return nullptr;
   }
   int type = drawsex();
   int faction = rangeint(4, hifaction + 0.99f);
-  person& v = newvisitor(type, p.level_l(), faction, faction == kEvilPath, p.level_l());
-  root.guestevent(v);
+  person& v = newvisitor(sect, type, p.level_l(), faction, faction == kEvilPath, p.level_l());
+  members::guestevent(v);
   return &v;
 }
 
@@ -118,13 +123,13 @@ int firstlovedapprentice(const person& p) {
 }
 
 // The partner q is dead and the first love g is not q, has q's eyes and is present.
-person* lookalikeof(const person& p) {
+person* lookalikeof(SectState& sect, const person& p) {
   if (p.partner == -1 || p.friends.empty()) return nullptr;
-  const person& q = at(p.partner);
+  const person& q = at(sect, p.partner);
   int g = p.friends[0];
   if (!dead(q) || g == p.partner) return nullptr;
-  person& look = at(g);
-  if (facepart(look, "eye") != facepart(q, "eye") || !present(g)) return nullptr;
+  person& look = at(sect, g);
+  if (facepart(look, "eye") != facepart(q, "eye") || !present(sect, g)) return nullptr;
   return &look;
 }
 
@@ -132,59 +137,58 @@ person* lookalikeof(const person& p) {
 
 // ---- family ------------------------------------------------------------------------------
 
-bool childborn(person& p) {
-  Root& root = *dns::root0;
-  if (p.apprenticescount() >= dns::apprentice[realmrow(p.level_l())]) return false;
-  if (p.partner == -1 || !(present(p.partner) || at(p.partner).ispet)) return false;
+bool childborn(SectState& sect, person& p) {
+  if (p.apprenticescount(sect) >= dns::apprentice[realmrow(p.level_l())]) return false;
+  if (p.partner == -1 || !(present(sect, p.partner) || at(sect, p.partner).ispet)) return false;
   if (p.children.size() >= kMostChildren) return false;
-  person& q = at(p.partner);
+  person& q = at(sect, p.partner);
 
   // The better root of the two parents, a pet's aside, one grade better still.
   int quality = p.linggen();
   if (!q.ispet && q.linggen() < quality) quality = q.linggen();
   int type = drawsex();
-  person& child = root.creatperson(type, std::max(0, quality - 1));
-  child.face = root.beanface(type, p.face, q.face);
+  person& child = members::creatperson(sect, type, std::max(0, quality - 1));
+  child.face = beanface(type, p.face, q.face);
   inheritears(child, p, q);
 
   child.set_fami(-1);
   child.set_age(0);
   child.set_level_l(0);
   child.set_level_s(0);
-  child.setmaster(p.id);
+  child.setmaster(sect, p.id);
   person& father = p.sex() == kMale ? p : q;
   person& mother = p.sex() == kMale ? q : p;
-  child.setfather(father.id);
-  child.setmother(mother.id);
+  child.setfather(sect, father.id);
+  child.setmother(sect, mother.id);
   child.namel = q.ispet ? p.namel : father.namel;
 
-  child.addhistory({87});
-  p.addhistory({88, q.id, child.id});
-  q.addhistory({88, p.id, child.id});
-  root.addhistory({88, p.id, q.id, child.id});
+  child.addhistory(sect, {87});
+  p.addhistory(sect, {88, q.id, child.id});
+  q.addhistory(sect, {88, p.id, child.id});
+  chronicle::addhistory(sect, {88, p.id, q.id, child.id});
   return true;
 }
 
-bool vowofsolitude(person& p) {
+bool vowofsolitude(SectState& sect, person& p) {
   if (p.lvuptime < 100 || p.level_l() > 3 || p.fami() != 2) return false;
   if (p.hastag(14) || p.partner != -1) return false;
   p.addtag(14);
   if (roll(0.9f)) {
     p.set_feel(p.feel() - 10);
-    records(p, 89);
+    records(sect, p, 89);
   } else {
     p.set_feel(p.feel() + 100);
-    records(p, 90);
+    records(sect, p, 90);
   }
   return true;
 }
 
-bool dualcultivation(person& p) {
+bool dualcultivation(SectState& sect, person& p) {
   if (p.lvuptime < 100 || p.level_l() > 3 || isleader(p)) return false;
   for (int t : {17, 18, 4, 12, 13})
     if (p.hastag(t)) return false;
-  if (p.partner == -1 || !present(p.partner)) return false;
-  person& q = at(p.partner);
+  if (p.partner == -1 || !present(sect, p.partner)) return false;
+  person& q = at(sect, p.partner);
   if (q.hastag(4) || q.hastag(12) || isleader(q) || q.level_l() > p.level_l()) return false;
 
   int t = p.sex() == kFemale ? 18 : 17;
@@ -193,44 +197,43 @@ bool dualcultivation(person& p) {
   if (roll(0.3f)) {
     p._lvupsrate = 100;
     p.onchange = true;
-    p.lvup();
+    p.lvup(sect);
   } else {
     record[0] = 92;
     p.set_live(false);
   }
-  tellall(record, {&p, &q});
+  tellall(sect, record, {&p, &q});
   // The partner gives all; its kin hold the member to blame.
   q.set_live(false);
-  q.dead(p.id);
-  q.relasetenemy(p.id);
-  if (record[0] == 92) p.dead(-1);
+  q.dead(sect, p.id);
+  q.relasetenemy(sect, p.id);
+  if (record[0] == 92) p.dead(sect, -1);
   return true;
 }
 
 // ---- admirers and loves ------------------------------------------------------------------
 
-bool admirergift(person& p) {
-  Root& root = *dns::root0;
+bool admirergift(SectState& sect, person& p) {
   if (p.age() <= 14) return false;
   person* g = nullptr;
   equip* a = nullptr;
   int k = pickorextra(p.refriends);
   if (k < static_cast<int>(p.refriends.size())) {
-    g = &at(p.refriends[k]);
+    g = &at(sect, p.refriends[k]);
     if (g->guest()) {
-      a = &artifactnear(g->level_l());
-      a->set_owner(-2);
+      a = &artifactnear(sect, g->level_l());
+      a->set_owner(sect, -2);
     } else {
       if (g->leave()) return false;
-      a = root.freeequip(g->id, p.id);
+      a = adventure::freeequip(sect, g->id, p.id);
     }
   } else if (roll(0.7f)) {
-    for (auto [pid, other] : root.persons0) {
-      if (!present(pid) || other->sex() == p.sex()) continue;
+    for (auto [pid, other] : sect.persons0) {
+      if (!present(sect, pid) || other->sex() == p.sex()) continue;
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
-      if (root.checkrela(p.id, pid, 0) || pid == p.id || !roll(0.3f)) continue;
-      if (equip* e = root.freeequip(pid, p.id)) {
+      if (members::checkrela(sect, p.id, pid, 0) || pid == p.id || !roll(0.3f)) continue;
+      if (equip* e = adventure::freeequip(sect, pid, p.id)) {
         g = other;
         a = e;
         break;
@@ -239,146 +242,144 @@ bool admirergift(person& p) {
   } else if (goesout(p) || isleader(p)) {
     int faction = rangeint(4, 7.99f);
     int realm = roll(0.6f) ? p.level_l() : rangeint(1, 6.99f);
-    g = &newvisitor(othersex(p), p.linggen(), faction, faction == kEvilPath, realm);
-    root.guestevent(*g);
-    a = &artifactnear(g->level_l());
-    a->set_owner(-2);
+    g = &newvisitor(sect, othersex(p), p.linggen(), faction, faction == kEvilPath, realm);
+    members::guestevent(*g);
+    a = &artifactnear(sect, g->level_l());
+    a->set_owner(sect, -2);
   }
   if (!g || !a) return false;
 
-  g->setfriends(p.id);
+  g->setfriends(sect, p.id);
   float c = g->hastag(9) ? 0.01f : 0.1f;
   if (roll(c)) {
-    if (opentolove(p)) p.setfriends(g->id);
+    if (opentolove(p)) p.setfriends(sect, g->id);
   } else if (roll(c / 10)) {
-    p.setfriends0(g->id);
+    p.setfriends0(sect, g->id);
   }
-  a->set_owner(p.id);
-  wearifempty(p, *a);
+  a->set_owner(sect, p.id);
+  wearifempty(sect, p, *a);
   int f = g->guest() ? g->fami() : -1;
   std::vector<int> record = {55, f, p.id, g->id, a->type, a->id};
-  root.addhistory(record);
-  p.addhistory(record);
-  if (!g->guest()) g->addhistory(record);
+  chronicle::addhistory(sect, record);
+  p.addhistory(sect, record);
+  if (!g->guest()) g->addhistory(sect, record);
   return true;
 }
 
-bool newacquaintance(person& p) {
-  Root& root = *dns::root0;
+bool newacquaintance(SectState& sect, person& p) {
   int w = workplace(p);
   if (w != 0 && w != 2) return false;
   person* x = nullptr;
   int k = pickorextra(p.refriends);
   if (k < static_cast<int>(p.refriends.size())) {
-    if (reachable(p.refriends[k])) x = &at(p.refriends[k]);
+    if (reachable(sect, p.refriends[k])) x = &at(sect, p.refriends[k]);
   } else {
     int l = p.level_l();
     x = scanorvisitor(
-        p, [l](const person& o) { return o.level_l() >= l; }, kEvilPath);
+        sect, p, [l](const person& o) { return o.level_l() >= l; }, kEvilPath);
   }
   if (!x) return false;
 
   int f = x->fami();
   if (x->sex() != p.sex()) {
     if (x->fami() == kEvilPath) {
-      if (opentolove(*x)) x->setfriends(p.id);
+      if (opentolove(*x)) x->setfriends(sect, p.id);
     } else if (opentolove(p)) {
-      p.setfriends(x->id);
+      p.setfriends(sect, x->id);
     } else if (roll(0.2f)) {
-      p.setfriends0(x->id);
+      p.setfriends0(sect, x->id);
     }
   }
   if (!x->guest()) {
-    x->addhistory({66, -1, p.id});
+    x->addhistory(sect, {66, -1, p.id});
     f = -1;
   }
-  p.addhistory({65, f, x->id});
-  root.addhistory({65, p.id, f, x->id});
+  p.addhistory(sect, {65, f, x->id});
+  chronicle::addhistory(sect, {65, p.id, f, x->id});
   return true;
 }
 
-bool unansweredlove(person& p) {
-  Root& root = *dns::root0;
+bool unansweredlove(SectState& sect, person& p) {
   if (p.hastag(14) || p.friends.empty()) return false;
-  person& x = at(p.friends[pickbelow(static_cast<int>(p.friends.size()))]);
-  if (x.fami() == kEvilPath || holds(x.friends, p.id) || x.age() <= 14 || !reachable(x.id))
+  person& x = at(sect, p.friends[pickbelow(static_cast<int>(p.friends.size()))]);
+  if (x.fami() == kEvilPath || holds(x.friends, p.id) || x.age() <= 14 || !reachable(sect, x.id))
     return false;
   p.set_feel(p.feel() - 5);
   int f = x.fami();
   if (!x.guest()) {
     f = -1;
-    x.addhistory({58, p.id, -1, x.id});
+    x.addhistory(sect, {58, p.id, -1, x.id});
   }
-  p.addhistory({58, p.id, f, x.id});
-  root.addhistory({58, p.id, f, x.id});
+  p.addhistory(sect, {58, p.id, f, x.id});
+  chronicle::addhistory(sect, {58, p.id, f, x.id});
   return true;
 }
 
-bool noticed(person& p) {
-  Root& root = *dns::root0;
+bool noticed(SectState& sect, person& p) {
   person* x = nullptr;
   int k = pickorextra(p.friends);
   if (k < static_cast<int>(p.friends.size())) {
-    if (reachable(p.friends[k])) x = &at(p.friends[k]);
+    if (reachable(sect, p.friends[k])) x = &at(sect, p.friends[k]);
   } else {
     int l = p.level_l();
     auto fits = [l](const person& o) {
       int w = workplace(o);
       return o.level_l() <= l && (w == 0 || w == 2);
     };
-    x = scanorvisitor(p, fits, 6);
+    x = scanorvisitor(sect, p, fits, 6);
   }
   if (!x) return false;
 
   int f = x->fami();
   if (x->sex() != p.sex()) {
     if (opentolove(*x))
-      x->setfriends(p.id);
+      x->setfriends(sect, p.id);
     else if (roll(0.5f))
-      x->setfriends0(p.id);
+      x->setfriends0(sect, p.id);
   }
   if (!x->guest()) {
-    x->addhistory({65, -1, p.id});
+    x->addhistory(sect, {65, -1, p.id});
     f = -1;
   }
-  p.addhistory({66, f, x->id});
-  root.addhistory({66, p.id, f, x->id});
+  p.addhistory(sect, {66, f, x->id});
+  chronicle::addhistory(sect, {66, p.id, f, x->id});
   return true;
 }
 
-bool masterlove(person& p) {
+bool masterlove(SectState& sect, person& p) {
   if (p.partner != -1) return false;
-  if (p.master != -1 && holds(p.friends, p.master) && present(p.master)) {
-    person& m = at(p.master);
+  if (p.master != -1 && holds(p.friends, p.master) && present(sect, p.master)) {
+    person& m = at(sect, p.master);
     p.set_feel(p.feel() - 10);
     if (holds(m.friends, p.id)) {
       m.set_feel(m.feel() - 10);
-      p.addhistory({77, 0, m.id});
-      m.addhistory({77, 4, p.id});
-      dns::root0->addhistory({77, p.id, 0, m.id});
+      p.addhistory(sect, {77, 0, m.id});
+      m.addhistory(sect, {77, 4, p.id});
+      chronicle::addhistory(sect, {77, p.id, 0, m.id});
     } else {
-      tellall({120, p.id, m.id}, {&p});
+      tellall(sect, {120, p.id, m.id}, {&p});
     }
     return true;
   }
-  bool anyapprentice = std::any_of(p.apprentices.begin(), p.apprentices.end(), present);
+  bool anyapprentice = std::any_of(p.apprentices.begin(), p.apprentices.end(),
+                                   [&](int a) { return present(sect, a); });
   int f = anyapprentice ? firstlovedapprentice(p) : -1;
   if (f == -1) return false;
   p.set_feel(p.feel() - 10);
-  tellall({121, p.id, f}, {&p});
+  tellall(sect, {121, p.id, f}, {&p});
   return true;
 }
 
-bool evillove(person& p) {
+bool evillove(SectState& sect, person& p) {
   for (int f : p.friends) {
-    if (at(f).fami() != kEvilPath) continue;
+    if (at(sect, f).fami() != kEvilPath) continue;
     if (roll(0.9f)) {
       p.set_feel(p.feel() - 5);
-      tellall({122, p.id, f}, {&p});
+      tellall(sect, {122, p.id, f}, {&p});
     } else {
       p.set_feel(p.feel() + 30);
-      tellall({123, p.id, f}, {&p});
-      p.defriends(f);
+      tellall(sect, {123, p.id, f}, {&p});
+      p.defriends(sect, f);
     }
     return true;
   }
@@ -387,13 +388,14 @@ bool evillove(person& p) {
 
 // ---- proposals and matchmaking: the player decides -----------------------------------------
 
-bool proposal(person& p) {
-  Root& root = *dns::root0;
+bool proposal(SectState& sect, person& p) {
   if (p.partner != -1 || p.hastag(14) || p.friends.empty() || p.level_l() <= 1) return false;
   person* x = nullptr;
   for (int f : p.friends) {
-    person& o = at(f);
-    if (!holds(o.friends, p.id) || !root.checklive0(f) || root.checkrela(p.id, f, 2)) continue;
+    person& o = at(sect, f);
+    if (!holds(o.friends, p.id) || !members::checklive0(sect, f) ||
+        members::checkrela(sect, p.id, f, 2))
+      continue;
     if (o.partner != -1 || o.age() <= 14 || o.hastag(14) || o.fami() == kEvilPath) continue;
     x = &o;
     break;
@@ -401,20 +403,20 @@ bool proposal(person& p) {
   if (!x || siblingscancel(p, *x)) return false;
   hold(*x);
   hold(p);
-  root.addevent({"event78", idtext(p.id), idtext(x->guest() ? x->fami() : -1), idtext(x->id)});
+  members::addevent(sect,
+                    {"event78", idtext(p.id), idtext(x->guest() ? x->fami() : -1), idtext(x->id)});
   return true;
 }
 
-bool matchmaking(person& p) {
-  Root& root = *dns::root0;
+bool matchmaking(SectState& sect, person& p) {
   if (p.partner != -1 || p.hastag(14) || p.level_l() <= 1) return false;
   if (!lovesnobody(p) || p.age() <= 14) return false;
   int l = p.level_l();
   person* x = nullptr;
   if (roll(0.7f)) {
-    for (auto [pid, o] : root.persons0) {
-      if (!present(pid) || o->level_l() != l || holds(p.enemy, pid)) continue;
-      if (root.checkrela(p.id, pid, 2) || o->master == p.id || p.master == pid) continue;
+    for (auto [pid, o] : sect.persons0) {
+      if (!present(sect, pid) || o->level_l() != l || holds(p.enemy, pid)) continue;
+      if (members::checkrela(sect, p.id, pid, 2) || o->master == p.id || p.master == pid) continue;
       if (!lovesnobody(*o) || o->hastag(10) || o->hastag(14) || o->sex() == p.sex()) continue;
       if (o->partner != -1 || o->age() < 15) continue;
       x = o;
@@ -426,203 +428,198 @@ bool matchmaking(person& p) {
       int faction = rangeint(4, 6.99f);
       float u = sc::random_source().value();
       int realm = u < 0.3f ? std::min(l + 1, 8) : u < 0.6f ? std::max(l - 1, 0) : l;
-      x = &newvisitor(othersex(p), p.linggen(), faction, false, realm);
+      x = &newvisitor(sect, othersex(p), p.linggen(), faction, false, realm);
       x->set_age(std::max(x->age(), 15));
-      root.guestevent(*x);
+      members::guestevent(*x);
     }
   }
   if (!x || siblingscancel(p, *x)) return false;
-  p.setfriends0(x->id);
-  x->setfriends0(p.id);
+  p.setfriends0(sect, x->id);
+  x->setfriends0(sect, p.id);
   hold(p);
   hold(*x);
-  root.addevent({x->guest() ? "event34" : "event81", idtext(p.id), idtext(x->id)});
+  members::addevent(sect, {x->guest() ? "event34" : "event81", idtext(p.id), idtext(x->id)});
   return true;
 }
 
 // ---- leaving together, breaking up ---------------------------------------------------------
 
-bool elopement(person& p) {
-  Root& root = *dns::root0;
+bool elopement(SectState& sect, person& p) {
   if (isleader(p) || p.hastag(13) || p.partner != -1 || p.friends.empty()) return false;
-  person& x = at(p.friends[0]);
-  if (!present(x.id) || x.partner == -1 || isleader(x)) return false;
+  person& x = at(sect, p.friends[0]);
+  if (!present(sect, x.id) || x.partner == -1 || isleader(x)) return false;
   if (roll(0.01f) && !p.hastag(4) && x.level_l() < p.level_l() && !x.hastag(12)) {
     p.addtag(15);
     p.set_guest(true);
     p.set_fami(kEvilPath);
     p.set_leave(true);
-    p.leavec0();
-    root.guestevent(p);
+    p.leavec0(sect);
+    members::guestevent(p);
     x.set_leave(true);
     x.set_live(false);
-    root.leaveevent(0, x);
+    members::leaveevent(sect, 0, x);
     x.set_partner0(p.id);
-    x.leavec(-1);
-    tellall({83, p.id, x.id}, {&x, &p});
+    x.leavec(sect, -1);
+    tellall(sect, {83, p.id, x.id}, {&x, &p});
     return true;
   }
   p.set_feel(p.feel() - 5);
-  root.addhistory({84, p.id, x.id});
-  p.addhistory({84, x.id});
+  chronicle::addhistory(sect, {84, p.id, x.id});
+  p.addhistory(sect, {84, x.id});
   return true;
 }
 
-bool loveluredaway(person& p) {
-  Root& root = *dns::root0;
+bool loveluredaway(SectState& sect, person& p) {
   if (p.hastag(4) || p.hastag(13) || isleader(p) || p.partner != -1 || p.friends.empty())
     return false;
-  person& x = at(p.friends[0]);
-  if (!present(x.id) || !goesout(x) || holds(x.friends, p.id) || x.age() <= 14) return false;
+  person& x = at(sect, p.friends[0]);
+  if (!present(sect, x.id) || !goesout(x) || holds(x.friends, p.id) || x.age() <= 14) return false;
   if (x.level_l() >= p.level_l() || x.hastag(4) || x.hastag(12)) return false;
   x.set_leave(true);
   x.set_live(false);
-  root.leaveevent(1, x);
-  records(x, 67);
+  members::leaveevent(sect, 1, x);
+  records(sect, x, 67);
   x.set_partner0(p.id);
-  x.leavec(p.id);
+  x.leavec(sect, p.id);
   return true;
 }
 
-bool breakup(person& p) {
-  Root& root = *dns::root0;
+bool breakup(SectState& sect, person& p) {
   if (p.partner == -1) return false;
-  person& q = at(p.partner);
-  if (q.ispet || !root.checklive0(q.id) || holds(p.friends, q.id)) return false;
+  person& q = at(sect, p.partner);
+  if (q.ispet || !members::checklive0(sect, q.id) || holds(p.friends, q.id)) return false;
   if (p.master == -1 || q.master == -1) return false;
-  q.defriends(p.id);
-  p.departner();
+  q.defriends(sect, p.id);
+  p.departner(sect);
   int code = 103;
   if (roll(0.3f)) {
-    p.setfriends0(q.id);
+    p.setfriends0(sect, q.id);
     code = 104;
   }
-  tellall({code, p.id, q.id}, {&q, &p});
+  tellall(sect, {code, p.id, q.id}, {&q, &p});
   return true;
 }
 
 // ---- the pet -----------------------------------------------------------------------------
 
-bool petnear(person& p) {
+bool petnear(SectState& sect, person& p) {
   if (p.hastag(20) || p.hastag(21) || holds(p.flags, 0)) return false;
   p.addflag(0);
-  records(p, 107);
+  records(sect, p, 107);
   return true;
 }
 
-bool petarrives(person& p) {
-  Root& root = *dns::root0;
+bool petarrives(SectState& sect, person& p) {
   if (!holds(p.flags, 0)) return false;
   std::erase(p.flags, 0);
   p.onchange = true;
 
   auto made = std::make_unique<person>();
   person& pet = *made;
-  pet.id = static_cast<int>(root.persons.size());
-  root.persons[pet.id] = std::move(made);
+  pet.id = static_cast<int>(sect.persons.size());
+  sect.persons[pet.id] = std::move(made);
   p.set_pet(pet.id);
   pet.ispet = true;
   pet.set_fami(-1);
   pet.set_age(0);
   pet.master = p.id;
-  pet.face = root.randomface(othersex(p));
+  pet.face = randomface(othersex(p));
   pet.face.set("bodyval", 110);
   pet.face.set("bodysat", 80);
   pet.face.set("bodyhue", 0);
 
   const petkind& kind = roll(0.5f) ? kFirstPet : kSecondPet;
   p.addtag(kind.ownertrait);
-  tellall({kind.code, p.id}, {&p});
+  tellall(sect, {kind.code, p.id}, {&p});
   pet.namel = dns::af[dns::textkey(kind.name, pet.sex())];
   pet.addtag(kind.eartrait);
   pet.face.set("ear", kind.ear);
   pet.face.set("hairval", kind.hairval);
   pet.face.set("hairsat", kind.hairsat);
   pet.face.set("hairhue", kind.hairhue);
-  root.beauty(pet);
+  members::beauty(pet);
   pet.namef = pickword("soulname");
   pet.namef += pickword("soulname");
   return true;
 }
 
-bool petjoy(person& p) {
+bool petjoy(SectState& sect, person& p) {
   if (!p.hastag(20) && !p.hastag(21)) return false;
   p.set_feel(p.feel() + 20);
   if (holds(p.flags, 1))
-    tellall({111, p.pet(), p.id}, {&p});
+    tellall(sect, {111, p.pet(), p.id}, {&p});
   else
-    tellall({110, p.id}, {&p});
+    tellall(sect, {110, p.id}, {&p});
   return true;
 }
 
-bool petcomesofage(person& p) {
-  if (p.pet() == -1 || holds(p.flags, 1) || at(p.pet()).age() <= 14) return false;
+bool petcomesofage(SectState& sect, person& p) {
+  if (p.pet() == -1 || holds(p.flags, 1) || at(sect, p.pet()).age() <= 14) return false;
   p.addflag(1);
-  tellall({112, p.id, p.pet()}, {&p});
+  tellall(sect, {112, p.id, p.pet()}, {&p});
   return true;
 }
 
-bool pethumanform(person& p) {
+bool pethumanform(SectState& sect, person& p) {
   if (!holds(p.flags, 1) || p.partner != -1) return false;
   hold(p);
-  dns::root0->addevent({"event113", idtext(p.id), idtext(p.pet())});
-  p.blankfriends();
+  members::addevent(sect, {"event113", idtext(p.id), idtext(p.pet())});
+  p.blankfriends(sect);
   return true;
 }
 
-bool petandpartner(person& p) {
+bool petandpartner(SectState& sect, person& p) {
   if (!holds(p.flags, 1) || p.partner == -1 || p.partner == p.pet()) return false;
-  person& q = at(p.partner);
-  if (present(q.id)) {
+  person& q = at(sect, p.partner);
+  if (present(sect, q.id)) {
     int atk = q.atk() - 100;
     q.set_atk(atk < 0 ? 1 : atk);
-    tellall({115, p.pet(), q.id}, {&q});
+    tellall(sect, {115, p.pet(), q.id}, {&q});
     return true;
   }
   if (q.live()) return false;
   p.set_feel(p.feel() - 5);
-  tellall({q.fly() ? 138 : 117, p.pet(), p.id}, {&p});
+  tellall(sect, {q.fly() ? 138 : 117, p.pet(), p.id}, {&p});
   return true;
 }
 
 // ---- apprentices and rivals --------------------------------------------------------------
 
-bool apprenticematch(person& p) {
-  Root& root = *dns::root0;
+bool apprenticematch(SectState& sect, person& p) {
   if (p.apprentices.size() <= 1) return false;
-  auto first = std::find_if(p.apprentices.begin(), p.apprentices.end(), present);
+  auto first = std::find_if(p.apprentices.begin(), p.apprentices.end(),
+                            [&](int a) { return present(sect, a); });
   if (first == p.apprentices.end()) return false;
-  person& a = at(*first);
+  person& a = at(sect, *first);
   for (auto it = first + 1; it != p.apprentices.end(); ++it) {
-    if (!present(*it) || !roll(0.1f)) continue;
-    person& b = at(*it);
+    if (!present(sect, *it) || !roll(0.1f)) continue;
+    person& b = at(sect, *it);
     if (!opentolove(b) || b.sex() == a.sex() || holds(b.enemy, a.id)) continue;
-    if (root.checkrela(a.id, b.id, 0) || b.age() <= 14 || b.partner != -1) continue;
-    b.setfriends(a.id);
-    tellall({118, a.id, p.id, b.id}, {&a, &b});
+    if (members::checkrela(sect, a.id, b.id, 0) || b.age() <= 14 || b.partner != -1) continue;
+    b.setfriends(sect, a.id);
+    tellall(sect, {118, a.id, p.id, b.id}, {&a, &b});
     return true;
   }
   return false;
 }
 
-bool rivalinlove(person& p) {
-  Root& root = *dns::root0;
-  if (p.friends.empty() || !root.checklive0(p.friends[0])) return false;
-  person& m = at(p.friends[0]);
-  if (m.friends.empty() || m.friends[0] == p.id || !root.checklive0(m.friends[0])) return false;
-  person& r = at(m.friends[0]);
+bool rivalinlove(SectState& sect, person& p) {
+  if (p.friends.empty() || !members::checklive0(sect, p.friends[0])) return false;
+  person& m = at(sect, p.friends[0]);
+  if (m.friends.empty() || m.friends[0] == p.id || !members::checklive0(sect, m.friends[0]))
+    return false;
+  person& r = at(sect, m.friends[0]);
   int atk = r.atk() - 100;
   r.set_atk(atk <= 0 ? 1 : atk);
-  tellall({124, p.id, m.id, r.id}, {&r, &p});
+  tellall(sect, {124, p.id, m.id, r.id}, {&r, &p});
   return true;
 }
 
-bool admirertokens(person& p) {
-  Root& root = *dns::root0;
+bool admirertokens(SectState& sect, person& p) {
   if (p.refriends.empty()) return false;
   int a = p.refriends[pickbelow(static_cast<int>(p.refriends.size()))];
-  auto it = root.persons.find(a);
-  if (it == root.persons.end() || !it->second->live()) return false;
+  auto it = sect.persons.find(a);
+  if (it == sect.persons.end() || !it->second->live()) return false;
   const person& admirer = *it->second;
   int code;
   if (admirer.fami() == 4 && !holds(p.enemy, a)) {
@@ -634,67 +631,64 @@ bool admirertokens(person& p) {
   } else {
     return false;
   }
-  tellall({code, a, p.id}, {&p});
+  tellall(sect, {code, a, p.id}, {&p});
   return true;
 }
 
 // ---- the look-alike of a dead partner ----------------------------------------------------
 
-bool lookalike(person& p) {
-  Root& root = *dns::root0;
-  if (p.partner == -1 || !dead(at(p.partner))) return false;
-  person& q = at(p.partner);
-  for (auto [mid, m] : root.persons0) {
+bool lookalike(SectState& sect, person& p) {
+  if (p.partner == -1 || !dead(at(sect, p.partner))) return false;
+  person& q = at(sect, p.partner);
+  for (auto [mid, m] : sect.persons0) {
     if (m->sex() != q.sex() || facepart(*m, "eye") != facepart(q, "eye")) continue;
     if (m->level_l() > p.level_l() || m->age() >= p.age() || m->partner != -1) continue;
-    if (!roll(0.3f) || root.checkrela(p.id, mid, 0)) continue;
-    p.setfriends0(mid);
-    tellall({q.sex() == kMale ? 141 : 140, p.id, q.id, mid}, {&p, m});
+    if (!roll(0.3f) || members::checkrela(sect, p.id, mid, 0)) continue;
+    p.setfriends0(sect, mid);
+    tellall(sect, {q.sex() == kMale ? 141 : 140, p.id, q.id, mid}, {&p, m});
     return true;
   }
   return false;
 }
 
-bool lookalikegift(person& p) {
-  Root& root = *dns::root0;
-  person* g = lookalikeof(p);
+bool lookalikegift(SectState& sect, person& p) {
+  person* g = lookalikeof(sect, p);
   if (!g) return false;
-  equip* a = root.freeequip(p.id, p.partner);
-  if (!a) a = root.freeequip(p.id, g->id);
+  equip* a = adventure::freeequip(sect, p.id, p.partner);
+  if (!a) a = adventure::freeequip(sect, p.id, g->id);
   if (!a) return false;
-  a->set_owner(g->id);
+  a->set_owner(sect, g->id);
   if ((roll(0.2f) && lovesnobody(*g)) || g->hastag(13))
-    g->setfriends(p.id);
+    g->setfriends(sect, p.id);
   else if (roll(0.05f))
-    g->setfriends0(p.id);
-  tellall({142, p.id, g->id, a->type, a->id}, {&p, g});
+    g->setfriends0(sect, p.id);
+  tellall(sect, {142, p.id, g->id, a->type, a->id}, {&p, g});
   return true;
 }
 
-bool lookalikelove(person& p) {
-  Root& root = *dns::root0;
-  person* g = lookalikeof(p);
+bool lookalikelove(SectState& sect, person& p) {
+  person* g = lookalikeof(sect, p);
   if (!g || !holds(g->friends, p.id)) return false;
-  if (roll(0.1f) || at(p.partner).master == -1) {
-    g->defriends(p.id);
+  if (roll(0.1f) || at(sect, p.partner).master == -1) {
+    g->defriends(sect, p.id);
     g->enemy.push_back(p.id);
-    tellall({p.sex() == kMale ? 143 : 144, g->id, p.id}, {&p, g});
+    tellall(sect, {p.sex() == kMale ? 143 : 144, g->id, p.id}, {&p, g});
     return true;
   }
   hold(p);
   hold(*g);
-  root.addevent({"event145", idtext(g->id), idtext(p.id)});
+  members::addevent(sect, {"event145", idtext(g->id), idtext(p.id)});
   return true;
 }
 
-bool secondmarriagebreaks(person& p) {
-  if (p.partner == -1 || !holds(p.flags, 20) || !present(p.partner)) return false;
-  person& q = at(p.partner);
-  p.defriends(q.id);
+bool secondmarriagebreaks(SectState& sect, person& p) {
+  if (p.partner == -1 || !holds(p.flags, 20) || !present(sect, p.partner)) return false;
+  person& q = at(sect, p.partner);
+  p.defriends(sect, q.id);
   p.enemy.push_back(q.id);
   std::erase(p.flags, 20);
-  p.departner();
-  tellall({148, p.id, q.id}, {&p, &q});
+  p.departner(sect);
+  tellall(sect, {148, p.id, q.id}, {&p, &q});
   return true;
 }
 

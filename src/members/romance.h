@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "chronicle/records.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
@@ -17,33 +18,33 @@
 
 namespace life {
 
-bool childborn(person& p);
-bool vowofsolitude(person& p);
-bool dualcultivation(person& p);
-bool admirergift(person& p);
-bool newacquaintance(person& p);
-bool unansweredlove(person& p);
-bool noticed(person& p);
-bool masterlove(person& p);
-bool evillove(person& p);
-bool proposal(person& p);
-bool matchmaking(person& p);
-bool elopement(person& p);
-bool loveluredaway(person& p);
-bool breakup(person& p);
-bool petnear(person& p);
-bool petarrives(person& p);
-bool petjoy(person& p);
-bool petcomesofage(person& p);
-bool pethumanform(person& p);
-bool petandpartner(person& p);
-bool apprenticematch(person& p);
-bool rivalinlove(person& p);
-bool admirertokens(person& p);
-bool lookalike(person& p);
-bool lookalikegift(person& p);
-bool lookalikelove(person& p);
-bool secondmarriagebreaks(person& p);
+bool childborn(SectState& sect, person& p);
+bool vowofsolitude(SectState& sect, person& p);
+bool dualcultivation(SectState& sect, person& p);
+bool admirergift(SectState& sect, person& p);
+bool newacquaintance(SectState& sect, person& p);
+bool unansweredlove(SectState& sect, person& p);
+bool noticed(SectState& sect, person& p);
+bool masterlove(SectState& sect, person& p);
+bool evillove(SectState& sect, person& p);
+bool proposal(SectState& sect, person& p);
+bool matchmaking(SectState& sect, person& p);
+bool elopement(SectState& sect, person& p);
+bool loveluredaway(SectState& sect, person& p);
+bool breakup(SectState& sect, person& p);
+bool petnear(SectState& sect, person& p);
+bool petarrives(SectState& sect, person& p);
+bool petjoy(SectState& sect, person& p);
+bool petcomesofage(SectState& sect, person& p);
+bool pethumanform(SectState& sect, person& p);
+bool petandpartner(SectState& sect, person& p);
+bool apprenticematch(SectState& sect, person& p);
+bool rivalinlove(SectState& sect, person& p);
+bool admirertokens(SectState& sect, person& p);
+bool lookalike(SectState& sect, person& p);
+bool lookalikegift(SectState& sect, person& p);
+bool lookalikelove(SectState& sect, person& p);
+bool secondmarriagebreaks(SectState& sect, person& p);
 
 // ---- shared with the guests' visits -------------------------------------------------------
 
@@ -60,13 +61,14 @@ inline void hold(person& p) {
   p.onevent = true;
   p.onchange = true;
 }
-inline void wearifempty(person& p, equip& e) {
-  if (p.equip[e.type] == -1) p.setequip(e.type, e.id);
+inline void wearifempty(SectState& sect, person& p, equip& e) {
+  if (p.equip[e.type] == -1) p.setequip(sect, e.type, e.id);
 }
 // The same record in the own chronicle of each person named and in the sect's.
-inline void tellall(const std::vector<int>& record, std::initializer_list<person*> owners) {
-  for (person* o : owners) o->addhistory(record);
-  dns::root0->addhistory(record);
+inline void tellall(SectState& sect, const std::vector<int>& record,
+                    std::initializer_list<person*> owners) {
+  for (person* o : owners) o->addhistory(sect, record);
+  chronicle::addhistory(sect, record);
 }
 
 }  // namespace life

@@ -100,6 +100,7 @@ void Engine::frame(double dt) {
   handle_input();
   run_components(dt);
   routines_.run_due();
+  run_late_components(dt);
   flush_destroyed();
   Layout::run(*root_);
   draw();
@@ -292,15 +293,24 @@ void Engine::run_components(double dt) {
       n = ref.get();
     }
   }
+  each_started([dt](Component& c) { c.update(dt); });
+}
+
+void Engine::each_started(const std::function<void(Component&)>& step) {
   for (NodeRef ref : updating_) {
     Node* n = ref.get();
     if (!n || !live_up(n)) continue;
     for (size_t i = 0; n && i < n->components().size(); ++i) {
       Component* c = n->components()[i].get();
-      if (c->enabled && c->started) c->update(dt);
+      if (c->enabled && c->started) step(*c);
       n = ref.get();
     }
   }
+}
+
+void Engine::run_late_components(double dt) {
+  // The nodes collected for this frame's updates; any gone since are skipped.
+  each_started([dt](Component& c) { c.late_update(dt); });
 }
 
 // ---- drawing ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The frame loop over the scene: input, start and per-frame steps, routines, end-of-frame
 // destroys, layout, drawing. Headless runs drive it with a virtual clock (run_frames,
 // advance); the game's window runs it with the backend's clock (run).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class Engine {
   void pointer_up(Vec2 pos);
   PointerTarget* press_target() const;
   void run_components(double dt);
+  void run_late_components(double dt);
+  // Runs `step` on every enabled, started component of the nodes collected this frame that
+  // are still live.
+  void each_started(const std::function<void(Component&)>& step);
   void draw();
   const std::vector<Node*>& canvases_in_order();
 

@@ -77,6 +77,9 @@ class Component {
   virtual void start() {}
   // Called every frame while the node is active in the hierarchy and `enabled` is set.
   virtual void update(double dt) { (void)dt; }
+  // After the frame's routines, before layout and drawing: what they changed is shown in
+  // the same frame.
+  virtual void late_update(double dt) { (void)dt; }
   // Drawing: adjust_draw may change the context for this node and its subtree (tweens),
   // draw paints this component, draw_after_children undoes what draw set up (clips).
   virtual void adjust_draw(DrawContext& ctx) const { (void)ctx; }

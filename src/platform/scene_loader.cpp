@@ -156,7 +156,7 @@ class Scene::Builder {
     if (ec) errors_.push_back(SceneError{dir.string(), 0, 0, "cannot be read: " + ec.message()});
     std::sort(files.begin(), files.end());
 
-    std::vector<size_t> waiting;
+    std::vector<Placing> waiting;
     for (auto& file : files) {
       auto source = read(file);
       if (!source) continue;
@@ -170,30 +170,49 @@ class Scene::Builder {
         fail(origin, "parent", "expects the path of a node");
         continue;
       }
-      waiting.push_back(*source);
-    }
-    // Files go in name order; one whose parent another file makes waits for it.
-    for (bool placed = true; placed && !waiting.empty();) {
-      placed = false;
-      for (auto it = waiting.begin(); it != waiting.end();) {
-        const auto& top = scene_.sources_[*it].value();
-        std::string parent_path = top.value("parent", "");
-        if (Node* parent = parent_path.empty() ? &root : root.find(parent_path)) {
-          build(top, Origin{*it, ""}, *parent, true);
-          it = waiting.erase(it);
-          placed = true;
-        } else {
-          ++it;
+      int order = 0;
+      if (auto it = top.find("order"); it != top.end()) {
+        if (!it->is_number_integer()) {
+          fail(origin, "order", "expects a whole number");
+          continue;
         }
+        order = it->get<int>();
       }
+      waiting.push_back({*source, order});
     }
-    for (size_t source : waiting) {
-      auto parent_path = scene_.sources_[source].value()["parent"].get<std::string>();
-      fail({source, ""}, "parent", "no node \"" + parent_path + "\" to place this file under");
+    // Siblings go in order of their "order", equal ones in file-name order. A pass places
+    // only the files whose parent was there when it began, so every sibling of a parent is
+    // placed in the same pass, whatever file makes the parent and whatever its name.
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const Placing& a, const Placing& b) { return a.order < b.order; });
+    while (!waiting.empty()) {
+      std::vector<std::pair<size_t, Node*>> ready;
+      std::vector<Placing> later;
+      for (const Placing& file : waiting) {
+        std::string parent_path = scene_.sources_[file.source].value().value("parent", "");
+        if (Node* parent = parent_path.empty() ? &root : root.find(parent_path))
+          ready.emplace_back(file.source, parent);
+        else
+          later.push_back(file);
+      }
+      if (ready.empty()) break;
+      for (auto [source, parent] : ready)
+        build(scene_.sources_[source].value(), Origin{source, ""}, *parent, true);
+      waiting = std::move(later);
+    }
+    for (const Placing& file : waiting) {
+      auto parent_path = scene_.sources_[file.source].value()["parent"].get<std::string>();
+      fail({file.source, ""}, "parent", "no node \"" + parent_path + "\" to place this file under");
     }
   }
 
  private:
+  // A scene file waiting for its parent, with the place it asks for among its siblings.
+  struct Placing {
+    size_t source;
+    int order;
+  };
+
   std::optional<size_t> read(const std::filesystem::path& path) {
     auto read = JsonSource::read(path);
     if (auto* error = std::get_if<FileError>(&read)) {
@@ -273,9 +292,9 @@ class Scene::Builder {
       return;
     }
     if (top)
-      check_fields(
-          origin, value,
-          {"name", "active", "template", "style", "rect", "components", "children", "parent"});
+      check_fields(origin, value,
+                   {"name", "active", "template", "style", "rect", "components", "children",
+                    "parent", "order"});
     else
       check_fields(origin, value,
                    {"name", "active", "template", "style", "rect", "components", "children"});

@@ -25,9 +25,10 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // Loads "styles.json" of `dir`, then every other "*.json" there in name order, each under
-  // the node its "parent" names (a path from `root`; `root` itself when absent). A file
-  // whose parent another file makes is placed once that file is in. Returns every fault.
+  // Loads "styles.json" of `dir`, then every other "*.json" there, each under the node its
+  // "parent" names (a path from `root`; `root` itself when absent). A file whose parent
+  // another file makes is placed once that file is in. Files under the same parent follow
+  // one another by their "order" (default 0), equal orders by file name. Returns every fault.
   std::vector<SceneError> load(const std::filesystem::path& dir, Node& root);
 
   // A template by name (kept out of the drawn tree); nullptr when no file defines it.

@@ -1,5 +1,7 @@
-// The tip, the yes/no question and the confirmation on the popup layer, the ascension
-// effect, and the number and level texts every screen shares.
+// Scene: assets/scene/tip_dialog.json, assets/scene/ask_dialog.json,
+// assets/scene/confirm_dialog.json, assets/scene/ascension_effect.json
+#include "screens/dialogs.h"
+
 #include <functional>
 #include <memory>
 
@@ -9,7 +11,6 @@
 #include "platform/log.h"
 #include "platform/particle_effect.h"
 #include "platform/text.h"
-#include "screens/formatters.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ sc::Node* popup(const sc::NodeRef& layer, std::string_view name) {
 
 }  // namespace
 
-void Root::showtip(const std::string& tip) {
-  sc::Node* found = popup(this1, "helps");
+void Dialogs::showtip(const std::string& tip) {
+  sc::Node* found = popup(root.this1, "helps");
   if (!found) return;
   sc::Node& helps = *found;
   helps.set_active(true);
@@ -61,9 +62,9 @@ void Root::showtip(const std::string& tip) {
   image.rect.size.y = text.preferred_height() + 40;
 }
 
-void Root::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
-                   const std::string& nofunc, CallArg noelm) {
-  sc::Node* found = popup(this1, "yesorno");
+void Dialogs::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
+                      const std::string& nofunc, CallArg noelm) {
+  sc::Node* found = popup(root.this1, "yesorno");
   if (!found) return;
   sc::Node& dialog = *found;
   auto pending = std::make_shared<const PendingAnswer>(
@@ -73,13 +74,13 @@ void Root::showask(const std::string& text, const std::string& yesfunc, CallArg 
   label(dialog, "Image/yesbt/Text").set_text(dns::af["yesbt"]);
   label(dialog, "Image/nobt/Text").set_text(dns::af["nobt"]);
   wire(dialog, "Image/yesbt",
-       [this, pending] { answer(*this, *pending, pending->yesfunc, pending->yeselm); });
+       [this, pending] { answer(root, *pending, pending->yesfunc, pending->yeselm); });
   wire(dialog, "Image/nobt",
-       [this, pending] { answer(*this, *pending, pending->nofunc, pending->noelm); });
+       [this, pending] { answer(root, *pending, pending->nofunc, pending->noelm); });
 }
 
-void Root::showenter(const std::string& text, const std::string& yesfunc, CallArg yeselm) {
-  sc::Node* found = popup(this1, "enter");
+void Dialogs::showenter(const std::string& text, const std::string& yesfunc, CallArg yeselm) {
+  sc::Node* found = popup(root.this1, "enter");
   if (!found) return;
   sc::Node& dialog = *found;
   auto pending = std::make_shared<const PendingAnswer>(
@@ -88,30 +89,14 @@ void Root::showenter(const std::string& text, const std::string& yesfunc, CallAr
   label(dialog, "Image/Text").set_text(text);
   label(dialog, "Image/bt/Text").set_text(dns::af["enterbt"]);
   wire(dialog, "Image/bt",
-       [this, pending] { answer(*this, *pending, pending->yesfunc, pending->yeselm); });
-  playse("ask");
+       [this, pending] { answer(root, *pending, pending->yesfunc, pending->yeselm); });
+  root.playse("ask");
 }
 
-void Root::showfly() {
-  if (sc::Node* p1 = popup(this1, "p1")) {
+void Dialogs::showfly() {
+  if (sc::Node* p1 = popup(root.this1, "p1")) {
     p1->set_active(true);
     if (auto* burst = p1->get<sc::ParticleEffect>()) burst->play();
   }
-  playse("win");
-}
-
-std::string Root::shownum(int num) const {
-  return ::shownum(num);
-}
-
-std::string Root::shownumf(float num) const {
-  return ::shownumf(num);
-}
-
-std::string Root::relevel(int l, int s) const {
-  return ::relevel(l, s);
-}
-
-float Root::to2(float num) const {
-  return ::to2(num);
+  root.playse("win");
 }

@@ -2,10 +2,10 @@
 
 #include "core/convert.h"
 #include "core/dns.h"
+#include "core/formatters.h"
 #include "core/items.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/text.h"
-#include "screens/formatters.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ std::string in_wan(double v) {
 }  // namespace
 
 template <class Derived, class V>
-void store_label<Derived, V>::setid(const std::string& text) {
+void store_label<Derived, V>::setid(const SectState& sect0, const std::string& text) {
   id = text;
-  r0 = Root::scene_controller();
+  sect = &sect0;
   t1 = node()->template get<sc::Text>();
 }
 
 template <class Derived, class V>
 void store_label<Derived, V>::update(double) {
-  if (id.empty() || !r0 || !t1) return;
-  V v = Derived::read(*r0, id);
+  if (id.empty() || !sect || !t1) return;
+  V v = Derived::read(*sect, id);
   if (v == num) return;
   num = v;
   t1->set_text(Derived::format(v));
@@ -39,8 +39,8 @@ template class store_label<showfloats, double>;
 template class store_label<showfloatstoint, double>;
 template class store_label<showints, std::int32_t>;
 
-double showfloats::read(const Root& root, const std::string& key) {
-  return root.floats[key];
+double showfloats::read(const SectState& sect, const std::string& key) {
+  return sect.floats[key];
 }
 
 std::string showfloats::format(double v) {
@@ -51,15 +51,16 @@ std::string showfloatstoint::format(double v) {
   return v < 10000 ? std::to_string(trunc_cast<std::int64_t>(v)) : in_wan(v);
 }
 
-std::int32_t showints::read(const Root& root, const std::string& key) {
-  return root.ints[key];
+std::int32_t showints::read(const SectState& sect, const std::string& key) {
+  return sect.ints[key];
 }
 
 std::string showints::format(std::int32_t v) {
   return shownum(v);
 }
 
-void updateequip::setequip(int type0, int id0) {
+void updateequip::setequip(const SectState& sect0, int type0, int id0) {
+  sect = &sect0;
   type = type0;
   id = id0;
   set = true;
@@ -72,9 +73,8 @@ std::unique_ptr<sc::Component> updateequip::clone() const {
 }
 
 void updateequip::update(double) {
-  if (!set || !dns::root0 || type < 0 || type >= static_cast<int>(dns::root0->equips.size()))
-    return;
-  auto& artifacts = dns::root0->equips[type];
+  if (!set || !sect || type < 0 || type >= static_cast<int>(sect->equips.size())) return;
+  const auto& artifacts = sect->equips[type];
   auto it = artifacts.find(id);
   if (it == artifacts.end()) return;
   equip& a = *it->second;

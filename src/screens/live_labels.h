@@ -8,22 +8,23 @@
 
 #include "platform/node.h"
 
-class Root;
+class SectState;
 namespace sc {
 class Text;
 }
 
-// A label bound to one store entry; Derived reads the entry and formats it.
+// A label bound to one store entry of a sect; Derived reads the entry and formats it.
 template <class Derived, class V>
 class store_label : public sc::Component {
  public:
   std::string id;
-  Root* r0 = nullptr;
+  const SectState* sect = nullptr;
   sc::Text* t1 = nullptr;
   V num;
 
-  // Binds the label of this object to the entry `text` of the store; num keeps its value.
-  void setid(const std::string& text);
+  // Binds the label of this object to the entry `text` of the sect's store; num keeps its
+  // value. The sect outlives the label (the controller's state).
+  void setid(const SectState& sect0, const std::string& text);
   void update(double dt) override;
   // A copy starts unbound: the binder of the copied row binds it to its own entry.
   std::unique_ptr<sc::Component> clone() const override {
@@ -40,7 +41,7 @@ class store_label : public sc::Component {
 class showfloats : public store_label<showfloats, double> {
  public:
   showfloats() : store_label(-999.0) {}
-  static double read(const Root& root, const std::string& key);
+  static double read(const SectState& sect, const std::string& key);
   static std::string format(double v);
 };
 
@@ -48,8 +49,8 @@ class showfloats : public store_label<showfloats, double> {
 class showfloatstoint : public store_label<showfloatstoint, double> {
  public:
   showfloatstoint() : store_label(-999.0) {}
-  static double read(const Root& root, const std::string& key) {
-    return showfloats::read(root, key);
+  static double read(const SectState& sect, const std::string& key) {
+    return showfloats::read(sect, key);
   }
   static std::string format(double v);
 };
@@ -58,20 +59,22 @@ class showfloatstoint : public store_label<showfloatstoint, double> {
 class showints : public store_label<showints, std::int32_t> {
  public:
   showints() : store_label(-989) {}
-  static std::int32_t read(const Root& root, const std::string& key);
+  static std::int32_t read(const SectState& sect, const std::string& key);
   static std::string format(std::int32_t v);
 };
 
-// An artifact row: redraws its name, and its soul bar or spirit, when they changed.
+// An artifact row: redraws its name, and its soul bar or spirit, when they changed. It reads
+// the artifact from sect.equips each frame, so a sold or lost one leaves the row as it was.
 class updateequip : public sc::Component {
  public:
+  const SectState* sect = nullptr;
   int type = 0;
   int id = 0;
   bool set = false;
   std::optional<std::string> name0;
   int soul = 0;
 
-  void setequip(int type0, int id0);
+  void setequip(const SectState& sect0, int type0, int id0);
   void update(double dt) override;
   // A copy starts unbound, like the labels.
   std::unique_ptr<sc::Component> clone() const override;

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/resources.h"
-#include "platform/sdl/sdl_backend.h"
-#include "text_fixture.h"
+#include "support/text_fixture.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ class TextTables : public TextTableTest {
   bool init_with(const mydicint& sf, const nlohmann::ordered_json* chs,
                  const nlohmann::ordered_json* lan) {
     asked_.clear();
-    return dns::init(nullptr, sf, [&](std::string_view name) -> const nlohmann::ordered_json* {
+    return dns::init(sf, [&](std::string_view name) -> const nlohmann::ordered_json* {
       asked_.emplace_back(name);
       if (name == "lan") return lan;
       if (name == "chstext/af") return chs;
@@ -93,35 +91,15 @@ TEST_F(TextTables, MissingKeyGivesEmptyTextAndOneLinePerLookup) {
   EXPECT_FALSE(dns::af.contains("no_such_key"));
 }
 
-TEST_F(TextTables, InitSetsTheController) {
-  mydicint sf;
-  Root* controller = reinterpret_cast<Root*>(&sf);  // any address stands for the controller
-  nlohmann::ordered_json texts = {{"wan", "万"}};
-  ASSERT_TRUE(dns::init(controller, sf, [&](std::string_view) { return &texts; }));
-  EXPECT_EQ(dns::root0, controller);
-  dns::root0 = nullptr;
-}
-
-// The real resources: both languages and the names of both.
-TEST_F(TextTables, LoadsTheShippedTablesByName) {
-  auto backend = sc::make_headless_backend();
-  ASSERT_TRUE(backend);
-  sc::Resources resources(*backend);
-  mydicint sf;
-  ASSERT_TRUE(dns::init(nullptr, sf, resources));
-  EXPECT_EQ(dns::af["wan"], "万");
-  EXPECT_EQ(dns::lf["lan0"], "简体中文");
-  EXPECT_EQ(dns::lf["lan1"], "繁體中文");
-  sf["lan"] = 1;
-  ASSERT_TRUE(dns::init(nullptr, sf, resources));
-  EXPECT_EQ(dns::af["wan"], "萬");
-}
-
 TEST(TextKeys, JoinStemAndNumbers) {
   EXPECT_EQ(dns::textkey("level_l", -1), "level_l-1");
   EXPECT_EQ(dns::textkey("level_s0", 7), "level_s07");
   EXPECT_EQ(dns::textkey("equip", 4, 12), "equip412");
   EXPECT_EQ(dns::textkey("wan"), "wan");
+  // Store keys mix stems and numbers in any order.
+  EXPECT_EQ(dns::textkey("work", 2, "tar", 0, "speed"), "work2tar0speed");
+  EXPECT_EQ(dns::textkey("work", 5, "tar", 1, "p", 9), "work5tar1p9");
+  EXPECT_EQ(dns::textkey(std::string("fami"), 7), "fami7");
 }
 
 // --- colour tags and post kinds ------------------------------------------------------------

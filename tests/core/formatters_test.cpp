@@ -1,4 +1,4 @@
-#include "screens/formatters.h"
+#include "core/formatters.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text_fixture.h"
+#include "support/text_fixture.h"
 
 namespace {
 

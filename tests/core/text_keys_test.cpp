@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/dns.h"
-#include "screens/formatters.h"
-#include "text_fixture.h"
+#include "core/formatters.h"
+#include "support/text_fixture.h"
 
 namespace {
 

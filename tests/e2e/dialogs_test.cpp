@@ -12,6 +12,7 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "screens/screens.h"
 
 namespace sc {
 namespace {
@@ -25,10 +26,9 @@ class DialogScreens : public ::testing::Test {
     ASSERT_TRUE(load_game_scene(*engine, scene, &error)) << error;
     root = Root::scene_controller();
     ASSERT_TRUE(root);
-    ASSERT_TRUE(dns::init(root, root->sf, engine->resources()));
+    ASSERT_TRUE(dns::init(root->sf, engine->resources()));
     engine->run_frames(2);
   }
-  void TearDown() override { dns::root0 = nullptr; }
 
   Node& at(const std::string& path) { return *engine->root().find(path); }
   void click(const std::string& path) {
@@ -52,7 +52,8 @@ TEST_F(DialogScreens, TipQuestionAndLanguageChooser) {
   root->set_onloop(true);
   screenshot("frame.png");
   root->set_onloop(false);
-  root->showtip("大殿升级需要灵石一千二百。\n库中灵石不足，待外门弟子采集归来再议。");
+  root->screens().dialogs.showtip(
+      "大殿升级需要灵石一千二百。\n库中灵石不足，待外门弟子采集归来再议。");
   screenshot("dialog_tip.png");
   click("Canvas1/helps");
   EXPECT_FALSE(at("Canvas1/helps").active_self());
@@ -60,8 +61,8 @@ TEST_F(DialogScreens, TipQuestionAndLanguageChooser) {
   std::vector<int> answered;
   root->calls().add("takedisciple",
                     [&](Root&, const CallArg& a) { answered.push_back(std::any_cast<int>(a)); });
-  root->showask("山门外有一少年长跪三日，求入宗门。\n是否收其为外门弟子？", "takedisciple", 17, "",
-                {});
+  root->screens().dialogs.showask("山门外有一少年长跪三日，求入宗门。\n是否收其为外门弟子？",
+                                  "takedisciple", 17, "", {});
   screenshot("dialog_ask.png");
   click("Canvas1/yesorno/Image/yesbt");
   EXPECT_EQ(answered, std::vector<int>{17});

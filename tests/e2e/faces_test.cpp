@@ -14,7 +14,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 #include "portraits/face_camera.h"
-#include "portraits/portrait_scene.h"
+#include "support/portrait_scene.h"
 
 namespace sc {
 namespace {

@@ -12,6 +12,7 @@
 #include "core/person.h"
 #include "core/root.h"
 #include "e2e/e2e_support.h"
+#include "members/founding_actions.h"
 #include "platform/button.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -35,7 +36,6 @@ class FirstRun : public ::testing::Test {
     sc::set_data_dir(e2e::play_dir("first_run"));
     sc::random_source().seed(7);
   }
-  void TearDown() override { dns::root0 = nullptr; }
 
   void launch() {
     root = nullptr;
@@ -136,7 +136,7 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   click(std::string(kFounding) + "tagrect/content/tagbt2");  // -1
   EXPECT_FALSE(at(std::string(kFounding) + "tagrect/content/tagbt0").get<Button>()->interactable());
   click(std::string(kFounding) + "tagrect/content/tagbt3");  // -1: nothing left
-  EXPECT_EQ(root->cgongde(), 0);
+  EXPECT_EQ(members::cgongde(root->state()), 0);
   EXPECT_FALSE(
       at(std::string(kFounding) + "tagrect/content/tagbt19").get<Button>()->interactable());
   screenshot("founding_chosen");

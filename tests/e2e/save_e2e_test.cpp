@@ -9,6 +9,7 @@
 
 #include "core/boot.h"
 #include "core/dns.h"
+#include "core/root.h"
 #include "core/save_files.h"
 #include "e2e/e2e_support.h"
 #include "platform/data_dir.h"
@@ -26,13 +27,12 @@ struct launch {
     std::string error;
     EXPECT_TRUE(load_game_scene(engine, scene, &error)) << error;
     root = Root::scene_controller();
-    EXPECT_TRUE(root && dns::init(root, root->sf, engine.resources()));
+    EXPECT_TRUE(root && dns::init(root->sf, engine.resources()));
     // The device identifier is the test's, and the load comes when the test asks for it.
     root->playonstart = false;
     root->_uuid = kUuid;
     engine.run_frames(1);
   }
-  ~launch() { dns::root0 = nullptr; }
 
   sc::Node& at(const std::string& path) { return *engine.root().find(path); }
   void shot(const std::string& name) {
@@ -55,7 +55,7 @@ TEST(SaveRun, ASecondLaunchLoadsTheSectAndADamagedSaveOffersTheBackups) {
 
   {
     auto first = std::make_unique<launch>();
-    buildsect(*first->root, 12, 8);
+    buildsect(first->root->state(), 12, 8);
     first->root->start_routine(first->root->savegame0());
     first->engine.run_frames(20);
     ASSERT_FALSE(first->root->onsave);

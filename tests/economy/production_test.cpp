@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/dns.h"
+#include "economy/line_speeds.h"
+#include "economy/production.h"
 #include "economy_fixture.h"
 
-using econ::key;
+using dns::textkey;
 
 namespace {
 
@@ -16,26 +18,26 @@ class Production : public EconomyTest {};
 
 TEST_F(Production, DayPricesStayWithinAFifthOfTheBase) {
   for (int day = 0; day < 500; ++day) {
-    root.clearspeed();
-    EXPECT_TRUE(root.nsaleg[0] == 3 || root.nsaleg[0] == 4) << root.nsaleg[0];
-    EXPECT_TRUE(root.nsaler[0] == 3 || root.nsaler[0] == 4) << root.nsaler[0];
+    econ::clearspeed(sect);
+    EXPECT_TRUE(sect.nsaleg[0] == 3 || sect.nsaleg[0] == 4) << sect.nsaleg[0];
+    EXPECT_TRUE(sect.nsaler[0] == 3 || sect.nsaler[0] == 4) << sect.nsaler[0];
     for (int g = 0; g < 8; ++g) {
-      EXPECT_GE(root.nsaleg[g], static_cast<int>(0.8 * dns::saleg[g]) - 1) << g;
-      EXPECT_LE(root.nsaleg[g], static_cast<int>(1.2 * dns::saleg[g])) << g;
-      EXPECT_GE(root.nsaler[g], static_cast<int>(0.8 * dns::saler[g]) - 1) << g;
-      EXPECT_LE(root.nsaler[g], static_cast<int>(1.2 * dns::saler[g])) << g;
+      EXPECT_GE(sect.nsaleg[g], static_cast<int>(0.8 * dns::saleg[g]) - 1) << g;
+      EXPECT_LE(sect.nsaleg[g], static_cast<int>(1.2 * dns::saleg[g])) << g;
+      EXPECT_GE(sect.nsaler[g], static_cast<int>(0.8 * dns::saler[g]) - 1) << g;
+      EXPECT_LE(sect.nsaler[g], static_cast<int>(1.2 * dns::saler[g])) << g;
     }
   }
 }
 
 TEST_F(Production, ClearingEmptiesTheRatesOfTheLastTick) {
-  root.floats["moneyspeed"] = 5;
-  root.helps["grass3speed"] = "old";
-  root.floats["rock7speed"] = -2;
-  root.clearspeed();
-  EXPECT_EQ(root.floats["moneyspeed"], 0);
-  EXPECT_EQ(root.helps["grass3speed"], "");
-  EXPECT_EQ(root.floats["rock7speed"], 0);
+  sect.floats["moneyspeed"] = 5;
+  sect.helps["grass3speed"] = "old";
+  sect.floats["rock7speed"] = -2;
+  econ::clearspeed(sect);
+  EXPECT_EQ(sect.floats["moneyspeed"], 0);
+  EXPECT_EQ(sect.helps["grass3speed"], "");
+  EXPECT_EQ(sect.floats["rock7speed"], 0);
 }
 
 // Outer disciples at the converting places 5 and 6 use only what grade 0 allows.
@@ -54,19 +56,19 @@ TEST_P(OuterDisciples, ConvertWhatTheGradeZeroStockAllows) {
   const Conversion& c = GetParam();
   const std::string stock = c.place == 5 ? "grass0" : "rock0";
   const std::string product = c.place == 5 ? "dan0" : "money";
-  root.ints[key("w", c.place)] = c.w;
-  root.floats[stock] = c.stock;
+  sect.ints[textkey("w", c.place)] = c.w;
+  sect.floats[stock] = c.stock;
   if (c.place == 5)
-    root.cw5speed();
+    econ::cw5speed(sect);
   else
-    root.cw6speed();
-  EXPECT_NEAR(root.floats[stock], c.stock_after, 1e-6);
-  EXPECT_NEAR(root.floats[product], c.product_gain, 1e-6);
-  EXPECT_NEAR(root.floats[stock + "speed"], c.input_rate, 1e-6);
+    econ::cw6speed(sect);
+  EXPECT_NEAR(sect.floats[stock], c.stock_after, 1e-6);
+  EXPECT_NEAR(sect.floats[product], c.product_gain, 1e-6);
+  EXPECT_NEAR(sect.floats[stock + "speed"], c.input_rate, 1e-6);
   if (c.place == 6) {
-    EXPECT_NEAR(root.floats["moneyspeed"], c.product_gain, 1e-6);
+    EXPECT_NEAR(sect.floats["moneyspeed"], c.product_gain, 1e-6);
   }
-  EXPECT_TRUE(std::isfinite(root.floats[stock]));
+  EXPECT_TRUE(std::isfinite(sect.floats[stock]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,54 +82,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
 
 TEST_F(Production, ANaNStockConvertsNothingAndSpreadsNowhere) {
-  root.ints["w6"] = 4;
-  root.floats["rock0"] = std::nan("");
-  root.cw6speed();
-  EXPECT_EQ(root.floats["money"], 0);
-  EXPECT_EQ(root.floats["moneyspeed"], 0);
+  sect.ints["w6"] = 4;
+  sect.floats["rock0"] = std::nan("");
+  econ::cw6speed(sect);
+  EXPECT_EQ(sect.floats["money"], 0);
+  EXPECT_EQ(sect.floats["moneyspeed"], 0);
 }
 
 TEST_F(Production, HelpLinesNameTheDisciplesAndTheShortConstant) {
-  root.ints["w5"] = 10;
-  root.floats["grass0"] = 0.3;
-  root.cw5speed();
-  EXPECT_EQ(root.helps["grass0speed"], "丹房外门弟子10人 x -0.04\n");
+  sect.ints["w5"] = 10;
+  sect.floats["grass0"] = 0.3;
+  econ::cw5speed(sect);
+  EXPECT_EQ(sect.helps["grass0speed"], "丹房外门弟子10人 x -0.04\n");
 
-  root.ints["w2"] = 3;
-  root.cw2speed();
-  EXPECT_EQ(root.helps["moneyspeed"], "历练堂外门弟子3人 x 0.02\n");
-  EXPECT_EQ(root.helps["peoplespeed"], "历练堂外门弟子3人 x 0.02");
-  root.ints["w2"] = 0;
-  root.cw2speed();
-  EXPECT_EQ(root.helps["peoplespeed"], dns::af["nopeoplespeed"]);
+  sect.ints["w2"] = 3;
+  econ::cw2speed(sect);
+  EXPECT_EQ(sect.helps["moneyspeed"], "历练堂外门弟子3人 x 0.02\n");
+  EXPECT_EQ(sect.helps["peoplespeed"], "历练堂外门弟子3人 x 0.02");
+  sect.ints["w2"] = 0;
+  econ::cw2speed(sect);
+  EXPECT_EQ(sect.helps["peoplespeed"], dns::af["nopeoplespeed"]);
 }
 
 // A line of place n running with factor s on product p.
 class Lines : public EconomyTest {
  protected:
   void run(int n, int t, int p, double s) {
-    root.ints[key("work", n, "tar", t)] = p;
-    root.floats[key("work", n, "tar", t, "speed")] = s;
-    root.flags[key("work", n, "tar", t, "speed")] = true;
+    sect.ints[textkey("work", n, "tar", t)] = p;
+    sect.floats[textkey("work", n, "tar", t, "speed")] = s;
+    sect.flags[textkey("work", n, "tar", t, "speed")] = true;
   }
 };
 
 TEST_F(Lines, HerbLineYieldsItsRateTimesTheFactor) {
   build(3);
   run(3, 0, 1, 1.5);
-  root.cwtime(3);
+  econ::cwtime(sect, 3);
   float y = dns::worktime[3][1] * 1.5f;
-  EXPECT_DOUBLE_EQ(root.floats["grass1"], static_cast<double>(y));
-  EXPECT_DOUBLE_EQ(root.floats["grass1speed"], static_cast<double>(y));
-  EXPECT_EQ(root.helps["grass1speed"], "药园甲队采集 +0.0750\n");
+  EXPECT_DOUBLE_EQ(sect.floats["grass1"], static_cast<double>(y));
+  EXPECT_DOUBLE_EQ(sect.floats["grass1speed"], static_cast<double>(y));
+  EXPECT_EQ(sect.helps["grass1speed"], "药园甲队采集 +0.0750\n");
 }
 
 TEST_F(Lines, AnUnbuiltPlaceRunsNoLineButItsDisciplesWork) {
-  root.ints["work31lv"] = 1;
+  sect.ints["work31lv"] = 1;
   run(3, 0, 0, 1);
-  root.ints["w3"] = 10;
-  root.cw3speed();
-  EXPECT_NEAR(root.floats["grass0"], 0.2, 1e-6);  // the disciples only
+  sect.ints["w3"] = 10;
+  econ::cw3speed(sect);
+  EXPECT_NEAR(sect.floats["grass0"], 0.2, 1e-6);  // the disciples only
 }
 
 TEST_F(Lines, ProgressReachingTheRunTimeCompletesAndReturnsToExactlyZero) {
@@ -135,11 +137,11 @@ TEST_F(Lines, ProgressReachingTheRunTimeCompletesAndReturnsToExactlyZero) {
   run(2, 0, 0, 1.6);
   const std::string progress = "work2tar0time0";
   for (int tick = 1; tick < 19; ++tick) {
-    root.cwtime(2);
+    econ::cwtime(sect, 2);
     ASSERT_TRUE(newrecords().empty()) << tick;
   }
-  root.cwtime(2);  // the 19th tick reaches 30.4
-  EXPECT_EQ(root.floats[progress], 0.0);
+  econ::cwtime(sect, 2);  // the 19th tick reaches 30.4
+  EXPECT_EQ(sect.floats[progress], 0.0);
   auto records = newrecords();
   ASSERT_EQ(records.size(), 1u);
   const std::vector<int>& r = records[0];
@@ -153,74 +155,74 @@ TEST_F(Lines, ProgressReachingTheRunTimeCompletesAndReturnsToExactlyZero) {
     EXPECT_LE(r[3 + i], 2 * reward[i + 1]);
   }
   // Money is the first pair: whatever was drawn of at least 1 reached the stock.
-  EXPECT_EQ(root.floats["money"], r[3] >= 1 ? r[3] : 0);
+  EXPECT_EQ(sect.floats["money"], r[3] >= 1 ? r[3] : 0);
 }
 
 TEST_F(Lines, ExactRunTimeCompletes) {
   build(5);
-  root.floats["grass0"] = 100;
+  sect.floats["grass0"] = 100;
   run(5, 0, 0, 1);
-  for (int tick = 0; tick < 3; ++tick) root.cwtime(5);  // elixir 0 takes 3 ticks
-  EXPECT_EQ(root.floats["dan0"], 1);
-  EXPECT_EQ(root.floats["work5tar0time0"], 0.0);
+  for (int tick = 0; tick < 3; ++tick) econ::cwtime(sect, 5);  // elixir 0 takes 3 ticks
+  EXPECT_EQ(sect.floats["dan0"], 1);
+  EXPECT_EQ(sect.floats["work5tar0time0"], 0.0);
   EXPECT_TRUE(newrecords().empty());  // elixir 0 goes unrecorded
 
-  root.floats["grass1"] = 1000;
+  sect.floats["grass1"] = 1000;
   run(5, 0, 3, 1);
-  for (int tick = 0; tick < 60; ++tick) root.cwtime(5);
-  EXPECT_EQ(root.floats["dan3"], 1);
+  for (int tick = 0; tick < 60; ++tick) econ::cwtime(sect, 5);
+  EXPECT_EQ(sect.floats["dan3"], 1);
   EXPECT_EQ(newrecords(), (std::vector<std::vector<int>>{{10, 0, 3}}));
 }
 
 TEST_F(Lines, InputsAreDrawnPerTickWhateverTheSpeedAndTheStock) {
   build(5, 2);
-  root.floats["grass0"] = 5;  // one tick of one line of elixir 1 (50 over 10 ticks)
+  sect.floats["grass0"] = 5;  // one tick of one line of elixir 1 (50 over 10 ticks)
   run(5, 0, 1, 2);
   run(5, 1, 1, 1);
-  root.cwtime(5);
-  EXPECT_NEAR(root.floats["grass0"], -5, 1e-6);
-  EXPECT_NEAR(root.floats["grass0speed"], -10, 1e-6);
-  EXPECT_EQ(root.helps["grass0speed"], "丹房甲队炼丹耗用 -5.0000\n丹房乙队炼丹耗用 -5.0000\n");
+  econ::cwtime(sect, 5);
+  EXPECT_NEAR(sect.floats["grass0"], -5, 1e-6);
+  EXPECT_NEAR(sect.floats["grass0speed"], -10, 1e-6);
+  EXPECT_EQ(sect.helps["grass0speed"], "丹房甲队炼丹耗用 -5.0000\n丹房乙队炼丹耗用 -5.0000\n");
   // The next recomputation stops both.
   add();
   post(50, 0);
   add();
   post(51, 1);
-  root.flags["makedan1"] = true;
-  root.checkworkspeedflag(5);
-  EXPECT_FALSE(root.flags["work5tar0speed"]);
-  EXPECT_FALSE(root.flags["work5tar1speed"]);
+  sect.flags["makedan1"] = true;
+  econ::checkworkspeedflag(sect, 5);
+  EXPECT_FALSE(sect.flags["work5tar0speed"]);
+  EXPECT_FALSE(sect.flags["work5tar1speed"]);
 }
 
 TEST_F(Lines, DoubleSpeedForgesInHalfTheTicksWithHalfTheInputs) {
   build(6);
   person& smith = add();
-  root.ints["work6tar0boss"] = smith.id;
-  root.floats["rock0"] = 1000;
+  sect.ints["work6tar0boss"] = smith.id;
+  sect.floats["rock0"] = 1000;
   run(6, 0, 0, 2);
-  for (int tick = 0; tick < 30; ++tick) root.cwtime(6);  // 60 ticks at factor 1
-  EXPECT_NEAR(root.floats["rock0"], 1000 - 30 * 3, 1e-3);
+  for (int tick = 0; tick < 30; ++tick) econ::cwtime(sect, 6);  // 60 ticks at factor 1
+  EXPECT_NEAR(sect.floats["rock0"], 1000 - 30 * 3, 1e-3);
   auto records = newrecords();
   ASSERT_EQ(records.size(), 1u);
   ASSERT_EQ(records[0].size(), 4u);
   EXPECT_EQ(records[0][0], 11);
-  const equip& e = *root.equips[records[0][2]].at(records[0][3]);
+  const equip& e = *sect.equips[records[0][2]].at(records[0][3]);
   EXPECT_EQ(e.maker, smith.id);
   EXPECT_EQ(e.owner(), -1);
   EXPECT_EQ(e.level, 0);
 }
 
 TEST_F(Production, CapacityCountsTheHallTwiceAndTheIdleDisciples) {
-  root.ints["work0lv"] = 2;
-  root.ints["work2lv"] = 1;
-  root.ints["work5lv"] = 3;
-  root.ints["waimen"] = 40;
-  root.ints["w2"] = 5;
-  root.ints["w6"] = 7;
-  root.cwaimen();
-  EXPECT_EQ(root.ints["waimenmax"], 10 + 10 * (4 + 1 + 3));
-  EXPECT_EQ(root.ints["xianzhiwaimen"], 28);
-  EXPECT_EQ(root.helps["waimenmax"], "基础 10\n大殿 40\n历练堂 10\n丹房 30\n炼器房 0\n");
+  sect.ints["work0lv"] = 2;
+  sect.ints["work2lv"] = 1;
+  sect.ints["work5lv"] = 3;
+  sect.ints["waimen"] = 40;
+  sect.ints["w2"] = 5;
+  sect.ints["w6"] = 7;
+  econ::cwaimen(sect);
+  EXPECT_EQ(sect.ints["waimenmax"], 10 + 10 * (4 + 1 + 3));
+  EXPECT_EQ(sect.ints["xianzhiwaimen"], 28);
+  EXPECT_EQ(sect.helps["waimenmax"], "基础 10\n大殿 40\n历练堂 10\n丹房 30\n炼器房 0\n");
 }
 
 }  // namespace

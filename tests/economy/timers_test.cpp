@@ -8,7 +8,7 @@
 #include "economy/timers.h"
 #include "economy_fixture.h"
 
-using econ::key;
+using dns::textkey;
 
 namespace {
 
@@ -16,29 +16,24 @@ class Timers : public EconomyTest {
  protected:
   // A fight against target tar that resolves in this tick.
   void fightnow(int tar, int teamatk) {
-    root.ints["fighttar"] = tar;
-    root.ints["fightbar"] = 1;
-    root.ints["atk"] = teamatk;
-  }
-  // The fight block's three danger marks.
-  sc::Node& mark(int m) {
-    labelat(key("crect0/content/block2/text0/ftre", m, "/Text"));
-    return *canvas.find(key("crect0/content/block2/text0/ftre", m));
+    sect.ints["fighttar"] = tar;
+    sect.ints["fightbar"] = 1;
+    sect.ints["atk"] = teamatk;
   }
 };
 
 TEST_F(Timers, TournamentCountdownHoldsAtOneWhileDisciplesAreLacking) {
-  root.ints["championtime"] = 2;
-  root.ints["waimen"] = 2;
-  for (int tick = 0; tick < 5; ++tick) root.ccrect0();
-  EXPECT_EQ(root.ints["championtime"], 1);
-  root.ints["waimen"] = 3;
-  root.ints["championtime"] = 1;
-  root.ccrect0();
-  EXPECT_EQ(root.ints["championtime"], 1);
-  root.ints["championtime"] = 360;
-  root.ccrect0();
-  EXPECT_EQ(root.ints["championtime"], 359);
+  sect.ints["championtime"] = 2;
+  sect.ints["waimen"] = 2;
+  for (int tick = 0; tick < 5; ++tick) econ::ccrect0(sect);
+  EXPECT_EQ(sect.ints["championtime"], 1);
+  sect.ints["waimen"] = 3;
+  sect.ints["championtime"] = 1;
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.ints["championtime"], 1);
+  sect.ints["championtime"] = 360;
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.ints["championtime"], 359);
 }
 
 TEST_F(Timers, DangerMarkOfTheFirstTargetTurnsEasyAboveStrength20) {
@@ -46,31 +41,19 @@ TEST_F(Timers, DangerMarkOfTheFirstTargetTurnsEasyAboveStrength20) {
   EXPECT_EQ(econ::fightdanger(0, 21), econ::kEasy);
   EXPECT_EQ(econ::fightdanger(0, 8), econ::kHard);
   EXPECT_EQ(econ::fightdanger(0, 0), econ::kHard);
-
-  for (int m = 0; m < 3; ++m) mark(m);
-  root.ints["fighttar"] = 0;
-  root.ints["atk"] = 21;
-  root.showfightatk();
-  EXPECT_FALSE(mark(econ::kHard).active_self());
-  EXPECT_FALSE(mark(econ::kNormal).active_self());
-  EXPECT_TRUE(mark(econ::kEasy).active_self());
-  root.ints["atk"] = 20;
-  root.showfightatk();
-  EXPECT_TRUE(mark(econ::kNormal).active_self());
-  EXPECT_FALSE(mark(econ::kEasy).active_self());
 }
 
 TEST_F(Timers, AFightTakesItsTicksAndResolvesOnTheOneReachingZero) {
   person& leader = add(1, 1);
   leader.set_atk(1000);
-  root.ints["fightbar"] = dns::fighttime;
-  root.ints["atk"] = 1000;
-  for (int tick = 1; tick < dns::fighttime; ++tick) root.ccrect0();
+  sect.ints["fightbar"] = dns::fighttime;
+  sect.ints["atk"] = 1000;
+  for (int tick = 1; tick < dns::fighttime; ++tick) econ::ccrect0(sect);
   EXPECT_TRUE(newrecords().empty());
-  root.ccrect0();
-  EXPECT_EQ(root.ints["fightbar"], 0);
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.ints["fightbar"], 0);
   EXPECT_EQ(newrecords().size(), 1u);
-  root.ccrect0();  // a finished fight waits for the home tab's refresh
+  econ::ccrect0(sect);  // a finished fight waits for the home tab's refresh
   EXPECT_TRUE(newrecords().empty());
 }
 
@@ -83,7 +66,7 @@ TEST_F(Timers, AFightWithoutAnyTeamStrengthIsLostAndKillsButTheSurvivors) {
   person& idle = add(0, 0);
   idle.set_atk(5);
   fightnow(0, 0);  // nobody was on the team at the last pass
-  root.ccrect0();
+  econ::ccrect0(sect);
   EXPECT_FALSE(leader.live());
   EXPECT_EQ(leader.atk(), 0);
   EXPECT_TRUE(survivor.live());
@@ -91,7 +74,7 @@ TEST_F(Timers, AFightWithoutAnyTeamStrengthIsLostAndKillsButTheSurvivors) {
   EXPECT_EQ(survivor.history.back(), (std::vector<int>{0, 102}));
   EXPECT_TRUE(idle.live());
   EXPECT_EQ(idle.atk(), 5);
-  EXPECT_FALSE(root.flags["fighttar0"]);
+  EXPECT_FALSE(sect.flags["fighttar0"]);
   auto records = newrecords();
   ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[0], (std::vector<int>{0, 0}));
@@ -104,23 +87,23 @@ TEST_F(Timers, AWonFightNeverKillsAndPaysEveryRewardPair) {
   person& fighter = add(1, -1);
   fighter.set_atk(100000);
   fightnow(1, 100001);
-  root.ccrect0();
+  econ::ccrect0(sect);
   EXPECT_TRUE(leader.live());
   EXPECT_EQ(leader.atk(), 1);
   EXPECT_TRUE(fighter.live());
   EXPECT_LT(fighter.atk(), 100000);
   EXPECT_GT(fighter.atk(), 99000);
-  EXPECT_TRUE(root.flags["fighttar1"]);
+  EXPECT_TRUE(sect.flags["fighttar1"]);
   auto records = newrecords();
   ASSERT_EQ(records.size(), 1u);
   std::span<const int> reward = dns::fightreward[1];
   ASSERT_EQ(records[0].size(), 2 + reward.size());
   EXPECT_EQ(records[0][0], 1);
-  EXPECT_EQ(root.floats["money"], records[0][3]);
+  EXPECT_EQ(sect.floats["money"], records[0][3]);
   for (std::size_t i = 0; i < reward.size(); i += 2) {
     EXPECT_EQ(records[0][2 + i], reward[i]);
     EXPECT_LE(records[0][3 + i], 2 * reward[i + 1]);
-    EXPECT_TRUE(root.floats.flag[econ::rescodekey(reward[i])]) << "even 0 is added";
+    EXPECT_TRUE(sect.floats.flag[econ::rescodekey(reward[i])]) << "even 0 is added";
   }
 }
 
@@ -131,11 +114,11 @@ TEST_F(Timers, AFightShownAsEasyIsWonWhileTheTeamOutweighsTheOpponent) {
     int won = 0;
     for (int i = 0; i < 40; ++i) {
       leader.set_atk(6);
-      root.flags["fighttar0"] = false;
+      sect.flags["fighttar0"] = false;
       fightnow(0, 6);
-      mark(econ::kEasy).set_active(easy);
-      root.ccrect0();
-      won += root.flags["fighttar0"];
+      sect.fightmark = easy ? econ::kEasy : econ::kNormal;
+      econ::ccrect0(sect);
+      won += sect.flags["fighttar0"];
     }
     return won;
   };
@@ -144,57 +127,57 @@ TEST_F(Timers, AFightShownAsEasyIsWonWhileTheTeamOutweighsTheOpponent) {
 }
 
 TEST_F(Timers, BrewingCompletesWithTheRecipeSelectedAtThatMoment) {
-  root.ints["makeworktime5"] = 2;
-  root.ints["makedan"] = 0;
-  root.ccrect0();
-  EXPECT_EQ(root.floats["dan0"], 0);
-  root.ints["makedan"] = 4;
-  root.ccrect0();
-  EXPECT_EQ(root.ints["makeworktime5"], 0);
-  EXPECT_EQ(root.floats["dan4"], 1);
+  sect.ints["makeworktime5"] = 2;
+  sect.ints["makedan"] = 0;
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.floats["dan0"], 0);
+  sect.ints["makedan"] = 4;
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.ints["makeworktime5"], 0);
+  EXPECT_EQ(sect.floats["dan4"], 1);
   EXPECT_EQ(newrecords(), (std::vector<std::vector<int>>{{5, 4}}));
 
-  root.ints["makedan"] = 0;
-  root.ints["makeworktime5"] = 1;
-  root.ccrect0();
-  EXPECT_EQ(root.floats["dan0"], 1);
+  sect.ints["makedan"] = 0;
+  sect.ints["makeworktime5"] = 1;
+  econ::ccrect0(sect);
+  EXPECT_EQ(sect.floats["dan0"], 1);
   EXPECT_TRUE(newrecords().empty());
 }
 
 TEST_F(Timers, ForgingMakesAnArtifactOfTheLeaderInTheStorehouse) {
   person& leader = add(2, 1);
-  root.ints["job1"] = leader.id;
-  root.ints["makeequip"] = 3;
-  root.ints["makeworktime6"] = 1;
-  root.ccrect0();
+  sect.ints["job1"] = leader.id;
+  sect.ints["makeequip"] = 3;
+  sect.ints["makeworktime6"] = 1;
+  econ::ccrect0(sect);
   auto records = newrecords();
   ASSERT_EQ(records.size(), 1u);
   ASSERT_EQ(records[0].size(), 3u);
   EXPECT_EQ(records[0][0], 6);
-  const equip& e = *root.equips[records[0][1]].at(records[0][2]);
+  const equip& e = *sect.equips[records[0][1]].at(records[0][2]);
   EXPECT_EQ(e.maker, leader.id);
   EXPECT_EQ(e.level, 3);
   EXPECT_EQ(e.owner(), -1);
-  EXPECT_EQ(root.ints["makeworktime6"], 0);
+  EXPECT_EQ(sect.ints["makeworktime6"], 0);
 }
 
 TEST_F(Timers, AWriterFinishesAManualEvery360TicksUpToTheRealmsLimit) {
   person& writer = add(2);  // realm 2 may write two manuals
-  root.ints["writer"] = writer.id;
+  sect.ints["writer"] = writer.id;
   writer.set_writenum(dns::writetime - 2);
-  root.ccrect1();
+  econ::ccrect1(sect);
   EXPECT_TRUE(writer.books.empty());
-  root.ccrect1();
+  econ::ccrect1(sect);
   ASSERT_EQ(writer.books.size(), 1u);
   EXPECT_EQ(writer.writenum(), 0);
-  EXPECT_EQ(root.ints["writer"], writer.id);
+  EXPECT_EQ(sect.ints["writer"], writer.id);
   EXPECT_EQ(newrecords(), (std::vector<std::vector<int>>{{12, writer.id, writer.books[0]}}));
   EXPECT_EQ(writer.history.back(), (std::vector<int>{0, 12, writer.books[0]}));
 
-  for (int tick = 0; tick < dns::writetime; ++tick) root.ccrect1();
+  for (int tick = 0; tick < dns::writetime; ++tick) econ::ccrect1(sect);
   EXPECT_EQ(writer.books.size(), 2u);
-  EXPECT_EQ(root.ints["writer"], -1);
-  root.ccrect1();
+  EXPECT_EQ(sect.ints["writer"], -1);
+  econ::ccrect1(sect);
   EXPECT_EQ(writer.writenum(), 0);
 }
 

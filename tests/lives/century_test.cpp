@@ -24,14 +24,14 @@ TEST_F(Century, InvariantsHoldOverAHundredYears) {
     if (year % 10 == 0) expectinvariants(year);
     if (HasFailure()) return;
   }
-  for (const auto& [id, p] : root->persons) {
+  for (const auto& [id, p] : sect.persons) {
     if (!p->live() && !p->leave() && !p->fly()) ++deaths;
     if (id >= kMembers) ++newcomers;
   }
   // A century is long enough for the old to die and for new people to come.
   EXPECT_GT(deaths, 0);
   EXPECT_GT(newcomers, 0);
-  EXPECT_FALSE(root->sectrecords.empty());
+  EXPECT_FALSE(sect.sectrecords.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One tick of a person's life: weapon spirit, experience, breakthrough, ageing, healing, the
 // partner check and the cascade of rare events with its exact sequence of draws.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,10 +29,10 @@ TEST_F(DailyLife, EveryRowDrawsItsRollWhenNothingHappens) {
       if (r.value() < kNoRowPasses) return false;
     return true;
   });
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(sc::random_source().value(), drawafter(found_seed, kRows));
   EXPECT_TRUE(p.history.empty());
-  EXPECT_TRUE(root->sectrecords.empty());
+  EXPECT_TRUE(sect.sectrecords.empty());
 }
 
 TEST_F(DailyLife, ARowWithoutItsEventYetGoesOnToTheNext) {
@@ -44,7 +45,7 @@ TEST_F(DailyLife, ARowWithoutItsEventYetGoesOnToTheNext) {
     }
     return true;
   });
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(sc::random_source().value(), drawafter(found_seed, kRows));
   EXPECT_TRUE(p.history.empty());
 }
@@ -58,7 +59,7 @@ TEST_F(DailyLife, TheFirstEventThatHappensEndsTheTick) {
       if (r.value() < kNoRowPasses) return false;
     return r.value() < 1.0f / 36000;
   });
-  p.addday();
+  p.addday(sect);
   EXPECT_FALSE(p.hastag(11));
   EXPECT_EQ(own(p), (std::vector<std::vector<int>>{{126}}));
   EXPECT_TRUE(sectwrote({126, p.id}));
@@ -87,10 +88,10 @@ TEST_F(DailyLife, Trait4MakesJoyAtWorkTenTimesAsLikely) {
   glad.addtag(4);
   seedwhere([](sc::Random& r) { return rowdraws(r, 2, 1.0f / 3600, 1.0f / 360, 0); });
   std::uint32_t seed = found_seed;
-  plain.addday();
+  plain.addday(sect);
   EXPECT_EQ(plain.feel(), 0);
   sc::random_source().seed(seed);
-  glad.addday();
+  glad.addday(sect);
   EXPECT_EQ(glad.feel(), 10);
   EXPECT_EQ(own(glad), (std::vector<std::vector<int>>{{30, 0, 10}}));
 }
@@ -101,11 +102,11 @@ TEST_F(DailyLife, MishapsGrowRarerWithTheRealm) {
   // Row 8 passes at realm 0 but not at realm 2; the next draw makes it an injury.
   seedwhere([](sc::Random& r) { return rowdraws(r, 7, 1.0f / 10800, 1.0f / 3600, 0.2f); });
   std::uint32_t seed = found_seed;
-  high.addday();
+  high.addday(sect);
   EXPECT_FALSE(high.hastag(11));
   EXPECT_TRUE(high.history.empty());
   sc::random_source().seed(seed);
-  low.addday();
+  low.addday(sect);
   EXPECT_TRUE(low.hastag(11));
   EXPECT_EQ(own(low), (std::vector<std::vector<int>>{{42}}));
 }
@@ -116,7 +117,7 @@ TEST_F(DailyLife, AFailedBreakthroughEndsTheTickBeforeAgeingAndHealing) {
   p._lvupsrate = 0;
   p.atkmax = 1000;
   p.set_atk(0);
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(p.agecount(), 36);
   EXPECT_EQ(p.atk(), 0);
   EXPECT_EQ(own(p).back(), (std::vector<int>{21, 0, 4}));
@@ -126,7 +127,7 @@ TEST_F(DailyLife, AfterASuccessfulBreakthroughTheTickGoesOn) {
   person& p = add(0, 3);
   p.set_exp(100);
   p._lvupsrate = 100;
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(p.level_s(), 4);
   EXPECT_EQ(p.agecount(), 35);
 }
@@ -136,7 +137,7 @@ TEST_F(DailyLife, ExperienceStopsAtTheRealmsNeed) {
   p.set_age(10);
   p._expspeed = 500;
   p._lvupsrate = 0;
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(p.exp(), 0);  // reached 218, tried and failed
   EXPECT_TRUE(ownhas(p, 21));
 }
@@ -144,14 +145,14 @@ TEST_F(DailyLife, ExperienceStopsAtTheRealmsNeed) {
 TEST_F(DailyLife, ABirthdayEvery36Ticks) {
   person& p = add();
   p.set_age(10);
-  for (int i = 0; i < 35; ++i) p.addday();
+  for (int i = 0; i < 35; ++i) p.addday(sect);
   EXPECT_EQ(p.age(), 10);
   EXPECT_EQ(p.lvuptime, 0);
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(p.age(), 11);
   EXPECT_EQ(p.lvuptime, 1);
   EXPECT_EQ(p.agecount(), 36);
-  for (int i = 0; i < 36; ++i) p.addday();
+  for (int i = 0; i < 36; ++i) p.addday(sect);
   EXPECT_EQ(p.age(), 12);
 }
 
@@ -159,7 +160,7 @@ TEST_F(DailyLife, DeathOfOldAge) {
   person& p = add();
   p.set_age(99);
   p.set_agecount(1);
-  p.addday();
+  p.addday(sect);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(own(p)[0], std::vector<int>{3});
   EXPECT_TRUE(sectwrote({3, p.id}));
@@ -168,10 +169,11 @@ TEST_F(DailyLife, DeathOfOldAge) {
   g.set_guest(true);
   g.set_age(99);
   g.set_agecount(1);
-  g.addday();
+  g.addday(sect);
   EXPECT_FALSE(g.live());
   EXPECT_TRUE(g.history.empty());
   EXPECT_FALSE(sectwrote({3, g.id}));
+  EXPECT_EQ(sect.marks.sounds, std::vector<std::string>{"dead"}) << "the member's death only";
 }
 
 TEST_F(DailyLife, HealingBelow60PercentByAtLeastOne) {
@@ -184,7 +186,7 @@ TEST_F(DailyLife, HealingBelow60PercentByAtLeastOne) {
     p.set_age(10);
     p.atkmax = c.atkmax;
     p.set_atk(c.atk);
-    p.addday();
+    p.addday(sect);
     EXPECT_EQ(p.atk(), c.after) << c.atkmax << " " << c.atk;
   }
 }
@@ -195,13 +197,14 @@ TEST_F(DailyLife, AWeaponSpiritWakesAtItsLevelsSoul) {
   equip& sword = wear(p, 4, 6);
   sword.soul = 119999;
   sword.effect[2] = 4;
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(sword.soul, 120000);
   ASSERT_TRUE(sword.soulface.has_value());
   EXPECT_EQ(sword.effect[2], 12);
   EXPECT_EQ(own(p).back(), (std::vector<int>{33, sword.id}));
   EXPECT_TRUE(sectwrote({33, p.id, sword.id}));
-  p.addday();
+  EXPECT_TRUE(marked(sword));
+  p.addday(sect);
   EXPECT_EQ(sword.soul, 120000);
   EXPECT_EQ(sword.effect[2], 12);
 }
@@ -210,13 +213,13 @@ TEST_F(DailyLife, SpiritGrowthByRealmAndLevel) {
   person& low = add(3, 0);
   low.set_age(10);
   equip& plain = wear(low, 4, 5);
-  low.addday();
+  low.addday(sect);
   EXPECT_EQ(plain.soul, 0);
 
   person& p = add(3, 0);
   p.set_age(10);
   equip& sword = wear(p, 4, 7);
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(sword.soul, 4);
 }
 
@@ -225,10 +228,11 @@ TEST_F(DailyLife, AGuestsWeaponWakesWithoutRecords) {
   g.set_guest(true);
   equip& sword = wear(g, 4, 7);
   sword.soul = 35999;
-  g.addday();
+  g.addday(sect);
   EXPECT_TRUE(sword.soulface.has_value());
   EXPECT_TRUE(g.history.empty());
-  EXPECT_TRUE(root->sectrecords.empty());
+  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_FALSE(marked(sword));
 }
 
 TEST_F(DailyLife, AOneSidedPartnerLinkIsCleared) {
@@ -243,7 +247,7 @@ TEST_F(DailyLife, AOneSidedPartnerLinkIsCleared) {
       if (r.value() < kNoRowPasses) return false;
     return true;
   });
-  p.addday();
+  p.addday(sect);
   EXPECT_EQ(p.partner, -1);
   EXPECT_EQ(own(p), (std::vector<std::vector<int>>{{147, p.id, other.id}}));
   EXPECT_EQ(own(other), (std::vector<std::vector<int>>{{147, p.id, other.id}}));
@@ -257,15 +261,15 @@ TEST_F(DailyLife, TheYoungAndThoseWaitingOnAnEventMeetNoEvents) {
   person& waiting = add();
   waiting.onevent = true;
   float next = drawafter(1, 0);
-  young.addday();
-  waiting.addday();
+  young.addday(sect);
+  waiting.addday(sect);
   EXPECT_EQ(sc::random_source().value(), next);
 }
 
 TEST_F(DailyLife, AnAscendedPersonIsOnlyMarkedNotLiving) {
   person& p = add();
   p.set_fly(true);
-  p.addday();
+  p.addday(sect);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(p.agecount(), 36);
 }

@@ -17,15 +17,15 @@ TEST_F(Departure, AWornArtifactStaysWithTheDeadAndASpareGoesToTheFirstPresentApp
   person& p = add(2, 0);
   person& away = add();
   person& first = add();
-  away.setmaster(p.id);
-  first.setmaster(p.id);
+  away.setmaster(sect, p.id);
+  first.setmaster(sect, p.id);
   away.set_live(false);
   away.set_leave(true);
   equip& sword = wear(p, 4, 2);
   equip& spare = artifact(4, 1, p.id);
   equip& ring = artifact(1, 1, p.id);
 
-  p.dead(-1);
+  p.dead(sect, -1);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(sword.owner(), p.id);
   EXPECT_EQ(p.equip[4], sword.id);
@@ -33,12 +33,14 @@ TEST_F(Departure, AWornArtifactStaysWithTheDeadAndASpareGoesToTheFirstPresentApp
   EXPECT_EQ(ring.owner(), first.id);
   EXPECT_EQ(own(p)[0], (std::vector<int>{19, first.id}));
   EXPECT_TRUE(sectwrote({19, p.id, first.id}));
+  for (const equip* e : {&sword, &spare, &ring}) EXPECT_TRUE(marked(*e)) << e->id;
+  EXPECT_EQ(sect.marks.sounds, std::vector<std::string>{"dead"});
 }
 
 TEST_F(Departure, WithoutAPresentApprenticeSparesGoToTheStorehouse) {
   person& p = add();
   equip& spare = artifact(2, 0, p.id);
-  p.dead(-1);
+  p.dead(sect, -1);
   EXPECT_EQ(spare.owner(), -1);
   EXPECT_EQ(own(p)[0], std::vector<int>{20});
   EXPECT_TRUE(sectwrote({20, p.id}));
@@ -48,15 +50,15 @@ TEST_F(Departure, TheInheritancePassesToTheFirstApprenticeWithoutOne) {
   person& p = add(3, 0);
   person& holder = add();
   person& next = add();
-  holder.setmaster(p.id);
-  next.setmaster(p.id);
-  root->legacys[0] = std::make_unique<legacy>();
-  root->legacys[1] = std::make_unique<legacy>();
-  root->legacys[1]->id = 1;
-  holder.set_legacy(0);
-  p.set_legacy(1);
+  holder.setmaster(sect, p.id);
+  next.setmaster(sect, p.id);
+  sect.legacys[0] = std::make_unique<legacy>();
+  sect.legacys[1] = std::make_unique<legacy>();
+  sect.legacys[1]->id = 1;
+  holder.set_legacy(sect, 0);
+  p.set_legacy(sect, 1);
 
-  p.dead(-1);
+  p.dead(sect, -1);
   EXPECT_EQ(holder.legacy(), 0);
   EXPECT_EQ(next.legacy(), 1);
   EXPECT_EQ(p.legacy(), 1);
@@ -68,11 +70,11 @@ TEST_F(Departure, TheInheritancePassesToTheFirstApprenticeWithoutOne) {
 TEST_F(Departure, AnInheritanceNobodyMayUseStaysWithTheDead) {
   person& p = add(3, 0, 3);
   person& app = add(0, 0, 3);
-  app.setmaster(p.id);
-  root->legacys[0] = std::make_unique<legacy>();
-  root->legacys[0]->cond.c0 = {0, 2};  // women only
-  p.set_legacy(0);
-  p.dead(-1);
+  app.setmaster(sect, p.id);
+  sect.legacys[0] = std::make_unique<legacy>();
+  sect.legacys[0]->cond.c0 = {0, 2};  // women only
+  p.set_legacy(sect, 0);
+  p.dead(sect, -1);
   EXPECT_EQ(app.legacy(), -1);
   EXPECT_TRUE(sectwrote({18, p.id, 0}));
 }
@@ -80,36 +82,36 @@ TEST_F(Departure, AnInheritanceNobodyMayUseStaysWithTheDead) {
 TEST_F(Departure, ADeadSupervisorFreesThePostAndTheLeaderKeepsHis) {
   person& boss = add(2, 0);
   boss.set_job(3);
-  root->ints["work3boss"] = boss.id;
+  sect.ints["work3boss"] = boss.id;
   person& leader = add(3, 0);
   leader.set_job(1);
-  root->ints["job1"] = leader.id;
-  root->ints["writer"] = leader.id;
+  sect.ints["job1"] = leader.id;
+  sect.ints["writer"] = leader.id;
 
-  boss.dead(-1);
-  EXPECT_EQ(root->ints["work3boss"], -1);
+  boss.dead(sect, -1);
+  EXPECT_EQ(sect.ints["work3boss"], -1);
   EXPECT_EQ(boss.job(), 0);
   EXPECT_TRUE(sectwrote({74, 3}));
 
-  leader.dead(-1);
+  leader.dead(sect, -1);
   EXPECT_EQ(leader.job(), 1);
-  EXPECT_EQ(root->ints["writer"], -1);
+  EXPECT_EQ(sect.ints["writer"], -1);
 }
 
 TEST_F(Departure, TheKillerNeverGrievesEvenAsThePartner) {
   person& p = add();
   person& partner = add();
-  p.setpartner(partner.id);
-  p.dead(partner.id);
+  p.setpartner(sect, partner.id);
+  p.dead(sect, partner.id);
   EXPECT_FALSE(grieved(partner));
 }
 
 TEST_F(Departure, AnAdmirerWhoIsThePartnerGrievesOnce) {
   person& p = add();
   person& partner = add();
-  p.setpartner(partner.id);
-  partner.setfriends(p.id);
-  p.dead(-1);
+  p.setpartner(sect, partner.id);
+  partner.setfriends(sect, p.id);
+  p.dead(sect, -1);
   int records = 0;
   for (const auto& r : own(partner))
     if (r[0] >= 47 && r[0] <= 49) {
@@ -132,9 +134,9 @@ TEST_F(Departure, GriefBands) {
     person& p = add();
     person& father = add(2, c.stage);
     if (c.trait4) father.addtag(4);
-    p.setfather(father.id);
+    p.setfather(sect, father.id);
     seedwhere([&](sc::Random& r) { return within(r.value(), c.lo, c.hi); });
-    p.dead(-1);
+    p.dead(sect, -1);
     EXPECT_EQ(own(father).back(), (std::vector<int>{c.code, 5, p.id}));
     EXPECT_TRUE(sectwrote({c.code, father.id, 5, p.id}));
     EXPECT_EQ(father.feel(), c.feel);
@@ -147,18 +149,18 @@ class ThirdApprentice : public Sect, public testing::WithParamInterface<bool> {
  protected:
   void part(person& p) {
     if (GetParam())
-      p.dead(-1);
+      p.dead(sect, -1);
     else
-      p.leavec(-1);
+      p.leavec(sect, -1);
   }
 };
 
 TEST_P(ThirdApprentice, MasterReactsWithChanceOneThird) {
   for (auto [lo, hi, reacts] : {std::tuple{0.0f, 0.33f, true}, std::tuple{0.34f, 1.0f, false}}) {
     person& master = add(3, 0);
-    for (int i = 0; i < 2; ++i) add().setmaster(master.id);
+    for (int i = 0; i < 2; ++i) add().setmaster(sect, master.id);
     person& p = add();
-    p.setmaster(master.id);
+    p.setmaster(sect, master.id);
     seedwhere([lo, hi](sc::Random& r) { return within(r.value(), lo, hi); });
     part(p);
     EXPECT_EQ(grieved(master) || ownhas(master, 68), reacts) << lo;
@@ -172,19 +174,19 @@ TEST_F(Departure, LeavingSaddensRelativesAndTakesWornArtifactsAlong) {
   person& partner = add();
   person& child = add();
   person& led = add();  // the one who led the member away: no reaction
-  p.setpartner(partner.id);
-  child.setfather(p.id);
-  led.setfriends(p.id);
+  p.setpartner(sect, partner.id);
+  child.setfather(sect, p.id);
+  led.setfriends(sect, p.id);
   equip& worn = wear(p, 0, 1);
   equip& spare = artifact(2, 1, p.id);
   p.set_job(25);
-  root->ints["work2tar5boss"] = p.id;
+  sect.ints["work2tar5boss"] = p.id;
 
-  p.leavec(led.id);
+  p.leavec(sect, led.id);
   EXPECT_EQ(worn.owner(), -2);
   EXPECT_EQ(p.equip[0], worn.id);
   EXPECT_EQ(spare.owner(), -1);
-  EXPECT_EQ(root->ints["work2tar5boss"], -1);
+  EXPECT_EQ(sect.ints["work2tar5boss"], -1);
   EXPECT_EQ(p.job(), 0);
   EXPECT_EQ(partner.feel(), -10);
   EXPECT_EQ(own(partner).back(), (std::vector<int>{68, 3, p.id}));
@@ -196,16 +198,16 @@ TEST_F(Departure, LeavingSaddensRelativesAndTakesWornArtifactsAlong) {
 TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
   person& leader = add(3, 0);
   leader.set_job(1);
-  root->ints["job1"] = leader.id;
+  sect.ints["job1"] = leader.id;
   person& p = add();
   p.addtag(10);
   person& partner = add();
-  p.setpartner(partner.id);
+  p.setpartner(sect, partner.id);
   equip& worn = wear(p, 3, 1);
   equip& spare = artifact(3, 0, p.id);
   seedwhere([](sc::Random& r) { return r.value() < 0.5f; });  // would leave in peace
 
-  root->exile(p.id);
+  members::exile(sect, p.id);
   EXPECT_TRUE(p.live());
   EXPECT_TRUE(p.guest());
   EXPECT_TRUE(p.leave());
@@ -214,6 +216,7 @@ TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
   EXPECT_TRUE(sectwrote({106, p.id}));
   EXPECT_EQ(own(p).back(), std::vector<int>{106});
   EXPECT_NE(std::find(p.enemy.begin(), p.enemy.end(), leader.id), p.enemy.end());
+  EXPECT_TRUE(sect.marks.info);
   EXPECT_EQ(partner.feel(), -5);
   EXPECT_EQ(own(partner).back(), (std::vector<int>{125, 3, p.id}));
   EXPECT_TRUE(p.fami() == 7 ? p.hastag(15) : p.fami() >= 4 && p.fami() <= 6);
@@ -221,8 +224,9 @@ TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
 }
 
 TEST_F(Departure, ExpulsionOfNobodyDoesNothing) {
-  root->exile(5);
-  EXPECT_TRUE(root->sectrecords.empty());
+  members::exile(sect, 5);
+  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_TRUE(sect.marks.empty());
 }
 
 // A return due now: the countdown's last tick.
@@ -241,9 +245,9 @@ class Return : public Sect {
 TEST_F(Return, ComingBackAloneTakesBackOnlyTheArtifactsStillThere) {
   person& p = away(69);
   equip& kept = wear(p, 0, 1);
-  kept.set_owner(-2);
+  kept.set_owner(sect, -2);
   p.equip[1] = 77;  // sold meanwhile
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_TRUE(p.live());
   EXPECT_FALSE(p.leave());
   EXPECT_EQ(p.feel(), -50);
@@ -255,13 +259,13 @@ TEST_F(Return, ComingBackAloneTakesBackOnlyTheArtifactsStillThere) {
 
 TEST_F(Return, AReturnWhileTheMastersPlacesAreTakenIsLost) {
   person& master = add(1, 0);  // one apprentice place
-  add().setmaster(master.id);
+  add().setmaster(sect, master.id);
   person& p = away(69);
-  p.setmaster(master.id);
-  p.leaveevent();
+  p.setmaster(sect, master.id);
+  p.leaveevent(sect);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(p.eventtime(), 0);
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_FALSE(p.live());
 }
 
@@ -270,7 +274,7 @@ TEST_F(Return, NobodyToBringTheMemberBackLosesTheReturn) {
   p.set_level_l(3);
   add(1, 0);  // too weak to bring a realm-3 member back
   listactive();
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(p.eventtime(), 0);
 }
@@ -280,7 +284,7 @@ TEST_F(Return, BroughtBackByTheFirstWillingMember) {
   person& helper = add(2, 0);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() < 0.3f; });
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_TRUE(p.live());
   EXPECT_EQ(p.feel(), 10);
   EXPECT_TRUE(sectwrote({70, helper.id, p.id}));
@@ -292,7 +296,7 @@ TEST_F(Return, ACompanionWhoIsTheOneLeftWithIsLost) {
   p.set_partner0(companion.id);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() < 0.1f; });
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_FALSE(p.live());
   EXPECT_FALSE(companion.guest());
 }
@@ -305,7 +309,7 @@ TEST_F(Return, BackWithAMemberWhileTheOldCompanionTurnsEvil) {
   listactive();
   // The old companion fails its roll, the other passes.
   seedwhere([](sc::Random& r) { return r.value() >= 0.1f && r.value() < 0.1f; });
-  p.leaveevent();
+  p.leaveevent(sect);
   EXPECT_TRUE(p.live());
   EXPECT_TRUE(old.guest());
   EXPECT_TRUE(old.leave());
@@ -323,10 +327,10 @@ TEST_F(Return, AChildBornAwayWaitsForThePlayer) {
   mother.namel = "林";
   person& father = add();
   mother.set_partner0(father.id);
-  std::size_t before = root->persons.size();
-  mother.leaveevent();
-  ASSERT_EQ(root->persons.size(), before + 1);
-  person& child = *root->persons.rbegin()->second;
+  std::size_t before = sect.persons.size();
+  mother.leaveevent(sect);
+  ASSERT_EQ(sect.persons.size(), before + 1);
+  person& child = *sect.persons.rbegin()->second;
   EXPECT_TRUE(child.guest());
   EXPECT_FALSE(child.live());
   EXPECT_TRUE(child.onevent);
@@ -335,8 +339,8 @@ TEST_F(Return, AChildBornAwayWaitsForThePlayer) {
   EXPECT_TRUE(mother.onevent);
   EXPECT_EQ(mother.partner0(), -1);
   EXPECT_FALSE(mother.live());
-  EXPECT_EQ(root->events.back(), (std::vector<std::string>{"event71", std::to_string(mother.id),
-                                                           std::to_string(child.id)}));
+  EXPECT_EQ(sect.events.back(), (std::vector<std::string>{"event71", std::to_string(mother.id),
+                                                          std::to_string(child.id)}));
 }
 
 TEST_F(Return, SchedulingAReturn) {
@@ -350,7 +354,7 @@ TEST_F(Return, SchedulingAReturn) {
                  Case{0, 3, 2, 0.0f, 0.49f, 69}, Case{0, 3, 2, 0.61f, 0.89f, 70}}) {
     person& p = add(c.realm, 0, c.sex);
     seedwhere([&](sc::Random& r) { return within(r.value(), c.lo, c.hi); });
-    root->leaveevent(c.type, p);
+    members::leaveevent(sect, c.type, p);
     EXPECT_EQ(p.eventnum, c.code) << c.type << " " << c.sex;
     EXPECT_GE(p.eventtime(), 360);
     EXPECT_LT(p.eventtime(), 7200);
@@ -359,7 +363,7 @@ TEST_F(Return, SchedulingAReturn) {
   p.eventnum = 69;
   p.set_eventtime(5);
   seedwhere([](sc::Random& r) { return r.value() >= 0.9f; });
-  root->leaveevent(0, p);
+  members::leaveevent(sect, 0, p);
   EXPECT_EQ(p.eventtime(), 0);
   EXPECT_EQ(p.eventnum, 69);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A sect in a bare scene for the members' lives: the controller on "Canvas", the popup
-// layer with its ascension effect, the shipped text table, members made to measure, and
-// the one random source seeded so that the draws a test needs come out.
+// A plain sect state for the members' lives: the shipped text table, members made to
+// measure, and the one random source seeded so that the draws a test needs come out.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,49 +12,39 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/artifacts.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "members/daily_life.h"
-#include "platform/node.h"
-#include "platform/particle_effect.h"
+#include "members/generation.h"
+#include "members/lives.h"
+#include "members/relations.h"
 #include "platform/random.h"
-#include "support/game_fixture.h"
+#include "support/members.h"
+#include "support/texts.h"
 
 class Sect : public testing::Test {
  protected:
   void SetUp() override {
-    root = &canvas->add<Root>();
-    dns::root0 = root;
-    popups->create_child("p1")->add<sc::ParticleEffect>();
-    root->this1 = popups.get();
-    ASSERT_TRUE(texts.init(root, root->sf));
-    root->ints["job1"] = -1;
-    root->ints["writer"] = -1;
+    ASSERT_TRUE(texts.init(sect.sf));
+    sect.ints["job1"] = -1;
+    sect.ints["writer"] = -1;
     sc::random_source().seed(1);
   }
-  void TearDown() override { dns::root0 = nullptr; }
+  void TearDown() override { texts.restore(); }
 
   // A present member of the next id: male unless told, 20 years old, root quality 3, full
   // strength, no elements, no traits.
   person& add(int realm = 0, int stage = 0, int sex = 3) {
-    auto made = std::make_unique<person>();
-    person& p = *made;
-    p.id = static_cast<int>(root->persons.size());
-    p.face.set("type", sex);
-    p.set_age(20);
-    p.set_linggen(3);
-    p.set_level_l(realm);
-    p.set_level_s(stage);
-    p.born = false;
-    root->persons[p.id] = std::move(made);
-    return p;
+    return support::add_member(
+        sect, {.realm = realm, .stage = stage, .sex = sex, .age = 20, .quality = 3, .born = false});
   }
 
   // An artifact of a type and level in the sect's dictionary under the next free id.
   equip& artifact(int type, int level, int owner) {
-    auto& dict = root->equips[type];
+    auto& dict = sect.equips[type];
     int id = dict.empty() ? 1 : dict.rbegin()->first + 1;
     auto made = std::make_unique<equip>();
     made->id = id;
@@ -91,7 +81,7 @@ class Sect : public testing::Test {
     return list;
   }
   bool sectwrote(const std::vector<int>& record) const {
-    for (const auto& r : root->sectrecords)
+    for (const auto& r : sect.sectrecords)
       if (r == record) return true;
     return false;
   }
@@ -99,6 +89,11 @@ class Sect : public testing::Test {
     for (const auto& r : own(p))
       if (r == record) return true;
     return false;
+  }
+  // Whether the artifact's storehouse row was marked to be brought in step.
+  bool marked(const equip& e) const {
+    const auto& rows = sect.marks.equips;
+    return std::find(rows.begin(), rows.end(), std::pair{e.type, e.id}) != rows.end();
   }
   // Any own record of this code.
   bool ownhas(const person& p, int code) const {
@@ -109,9 +104,9 @@ class Sect : public testing::Test {
 
   // The active members, as the tick lists them before its pass.
   void listactive() {
-    root->persons0.clear();
-    for (const auto& [id, p] : root->persons)
-      if (root->checklive(id)) root->persons0[id] = p.get();
+    sect.persons0.clear();
+    for (const auto& [id, p] : sect.persons)
+      if (members::checklive(sect, id)) sect.persons0[id] = p.get();
   }
 
   // Any grief record: lost mood, a lost stage or resolve.
@@ -122,21 +117,21 @@ class Sect : public testing::Test {
   void peoplepass() {
     listactive();
     std::vector<person*> pass;
-    for (const auto& [id, p] : root->persons) pass.push_back(p.get());
+    for (const auto& [id, p] : sect.persons) pass.push_back(p.get());
     for (person* p : pass) {
       if (p->ispet) {
         p->addage();
       } else if (p->guest()) {
         if (p->live()) {
-          p->cday();
-          p->addday();
+          p->cday(sect);
+          p->addday(sect);
         }
       } else if (p->fly()) {
       } else if (p->leave()) {
-        p->leaveevent();
+        p->leaveevent(sect);
       } else if (p->live()) {
-        p->cday();
-        p->addday();
+        p->cday(sect);
+        p->addday(sect);
       }
     }
   }
@@ -147,29 +142,29 @@ class Sect : public testing::Test {
   void found(int members) {
     sc::Random& random = sc::random_source();
     for (int i = 0; i < members; ++i) {
-      person& p = root->creatperson(random.range(3, 5), random.range(0, 8));
+      person& p = members::creatperson(sect, random.range(3, 5), random.range(0, 8));
       p.set_age(random.range(15, 60));
       p.set_level_l(random.range(0, 4));
       p.set_level_s(random.range(0, p.level_l() <= 1 ? 9 : 3));
       p.set_job(random.range(-1, 1));
       for (int m = 0; m < i; ++m) {
-        person& master = life::at(random.range(0, i));
-        if (master.apprenticescount() < dns::apprentice[master.level_l()]) {
-          p.setmaster(master.id);
+        person& master = life::at(sect, random.range(0, i));
+        if (master.apprenticescount(sect) < dns::apprentice[master.level_l()]) {
+          p.setmaster(sect, master.id);
           break;
         }
       }
       for (int slot = 0; slot < 5; ++slot) {
         if (!life::roll(0.5f)) continue;
-        equip& e = root->createquip(p.level_l(), -1, slot);
-        e.set_owner(p.id);
-        if (life::roll(0.7f)) p.setequip(slot, e.id);
+        equip& e = adventure::createquip(sect, p.level_l(), -1, slot);
+        e.set_owner(sect, p.id);
+        if (life::roll(0.7f)) p.setequip(sect, slot, e.id);
       }
     }
-    for (int i = 0; i + 1 < members; i += 7) life::at(i).setpartner(i + 1);
-    root->persons.at(0)->set_job(1);
-    root->ints["job1"] = 0;
-    root->floats["money"] = 1e12;
+    for (int i = 0; i + 1 < members; i += 7) life::at(sect, i).setpartner(sect, i + 1);
+    sect.persons.at(0)->set_job(1);
+    sect.ints["job1"] = 0;
+    sect.floats["money"] = 1e12;
   }
 
   // A member in the sect: alive, at home, not a guest or a pet.
@@ -181,18 +176,18 @@ class Sect : public testing::Test {
   void expectinvariants(int year, bool (*present)(const person&) = &Sect::present) {
     SCOPED_TRACE("year " + std::to_string(year));
     int key = 0;
-    for (const auto& [id, p] : root->persons) {
+    for (const auto& [id, p] : sect.persons) {
       ASSERT_EQ(id, key++) << "ids are dense";
       ASSERT_EQ(p->id, id);
     }
-    auto named = [&](int id) { return id == -1 || root->persons.contains(id); };
+    auto named = [&](int id) { return id == -1 || sect.persons.contains(id); };
     std::map<std::pair<int, int>, int> wearers;
-    for (const auto& [id, p] : root->persons) {
+    for (const auto& [id, p] : sect.persons) {
       for (int r : {p->master, p->father, p->mother, p->partner, p->partner0(), p->pet()})
         EXPECT_TRUE(named(r)) << id << " names " << r;
       for (const std::vector<int>* list :
            {&p->children, &p->apprentices, &p->friends, &p->refriends, &p->enemy})
-        for (int r : *list) EXPECT_TRUE(root->persons.contains(r)) << id << " lists " << r;
+        for (int r : *list) EXPECT_TRUE(sect.persons.contains(r)) << id << " lists " << r;
       for (int slot = 0; slot < 5; ++slot)
         if (p->equip[slot] != -1) ++wearers[{slot, p->equip[slot]}];
       if (!present(*p)) continue;
@@ -202,8 +197,8 @@ class Sect : public testing::Test {
       EXPECT_LE(p->level_s(), p->level_l() <= 1 ? 9 : 3) << "realm " << p->level_l();
       for (int slot = 0; slot < 5; ++slot) {
         if (p->equip[slot] == -1) continue;
-        auto it = root->equips[slot].find(p->equip[slot]);
-        ASSERT_NE(it, root->equips[slot].end()) << id << " wears a missing artifact";
+        auto it = sect.equips[slot].find(p->equip[slot]);
+        ASSERT_NE(it, sect.equips[slot].end()) << id << " wears a missing artifact";
         EXPECT_EQ(it->second->owner(), id) << "a present member owns what he wears";
       }
     }
@@ -211,9 +206,7 @@ class Sect : public testing::Test {
       EXPECT_EQ(count, 1) << "artifact " << artifact.first << "/" << artifact.second;
   }
 
-  std::unique_ptr<sc::Node> canvas = std::make_unique<sc::Node>("Canvas");
-  std::unique_ptr<sc::Node> popups = std::make_unique<sc::Node>("Canvas1");
-  Root* root = nullptr;
+  SectState sect;
   support::ShippedTexts texts;
   std::uint32_t found_seed = 0;
 };

@@ -28,7 +28,7 @@ TEST_P(BreakthroughStep, MovesToTheLevelItShould) {
   p.set_feel(7);
   p.set_dan(2);
 
-  EXPECT_EQ(p.lvup(), c.result);
+  EXPECT_EQ(p.lvup(sect), c.result);
   EXPECT_TRUE(p.live());
   EXPECT_EQ(p.level_l(), c.realm_after);
   EXPECT_EQ(p.level_s(), c.stage_after);
@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Progress, FailureAtTheTopLeavesTheMarkerAndTheNextSuccessOpensTheRealm) {
   person& p = add(1, 8);
   p._lvupsrate = 0;
-  EXPECT_EQ(p.lvup(), 0);
+  EXPECT_EQ(p.lvup(sect), 0);
   EXPECT_EQ(p.level_s(), 9);
   EXPECT_EQ(own(p).back(), (std::vector<int>{21, 2, 0}));
   EXPECT_EQ(person::renextlv(1, 9), (std::array<int, 2>{2, 0}));
   p._lvupsrate = 100;
-  EXPECT_EQ(p.lvup(), 1);
+  EXPECT_EQ(p.lvup(sect), 1);
   EXPECT_EQ(p.level_l(), 2);
   EXPECT_EQ(p.level_s(), 0);
 }
@@ -77,6 +77,23 @@ TEST_F(Progress, TheStepKindFollowsRealmAndStage) {
                  Case{7, 3, 1}, Case{8, 1, 0}, Case{8, 2, 2}, Case{8, 3, 2}}) {
     person& p = add(c.realm, c.stage);
     EXPECT_EQ(p.lvupl(), c.kind) << c.realm << "/" << c.stage;
+  }
+}
+
+// The home tab shows the leader's attempts only, success or failure.
+TEST_F(Progress, TheLeadersAttemptIsMarkedForTheHomeTab) {
+  struct Case {
+    int job;
+    bool success;
+    int mark;
+  };
+  for (Case c : {Case{1, true, 1}, Case{1, false, 0}, Case{0, true, -1}, Case{3, false, -1}}) {
+    sect.marks = SectMarks{};
+    person& p = add(0, 3);
+    p.set_job(c.job);
+    p._lvupsrate = c.success ? 100 : 0;
+    p.lvup(sect);
+    EXPECT_EQ(sect.marks.leader_breakthrough, c.mark) << c.job << " " << c.success;
   }
 }
 
@@ -94,7 +111,7 @@ TEST_P(FatalFailure, KillsUnlessTheMemberHasTrait12) {
     r.value();
     return within(r.value(), 0.04f, 0.06f);
   });
-  EXPECT_EQ(p.lvup(), 0);
+  EXPECT_EQ(p.lvup(sect), 0);
   if (!lucky) {
     EXPECT_FALSE(p.live());
     EXPECT_EQ(own(p)[0], std::vector<int>{4});
@@ -122,7 +139,7 @@ TEST_F(Progress, ASecondDrawAboveTheRiskIsAPlainFailure) {
     r.value();
     return within(r.value(), 0.11f, 0.2f);
   });
-  EXPECT_EQ(p.lvup(), 0);
+  EXPECT_EQ(p.lvup(sect), 0);
   EXPECT_TRUE(p.live());
   EXPECT_EQ(p.atk(), 50);
   EXPECT_EQ(own(p), (std::vector<std::vector<int>>{{21, 2, 0}}));
@@ -141,7 +158,7 @@ TEST_F(Progress, DeathRiskFloorsTrait5BeforeTheEvilPathDoubles) {
     if (c.trait5) p.addtag(5);
     p.set_fami(c.fami);
     p.set_fu(c.fu);
-    p.cday();
+    p.cday(sect);
     EXPECT_EQ(p._lvupdrate, c.risk) << c.realm << " " << c.fami;
   }
 }
@@ -149,27 +166,27 @@ TEST_F(Progress, DeathRiskFloorsTrait5BeforeTheEvilPathDoubles) {
 TEST_F(Progress, BreakthroughChanceIsCappedAt100AndHasNoFloor) {
   person& p = add(0, 0);
   p.set_feel(80);
-  p.getlvupsrate();
+  p.getlvupsrate(sect);
   EXPECT_EQ(p._lvupsrate, 100);
 
   person& q = add(0, 0);
   q.set_feel(-200);
-  q.getlvupsrate();
+  q.getlvupsrate(sect);
   EXPECT_EQ(q._lvupsrate, -100);
-  for (int i = 0; i < 20; ++i) EXPECT_NE(q.lvup(), 1);
+  for (int i = 0; i < 20; ++i) EXPECT_NE(q.lvup(sect), 1);
 }
 
 TEST_F(Progress, ALivingPartnerAndElixirsAddToTheChance) {
   person& p = add(2, 0);  // 40
   person& partner = add(2, 0);
-  p.setpartner(partner.id);
+  p.setpartner(sect, partner.id);
   p.set_dan(2);
   p.addtag(17);
   p.addtag(18);
-  p.getlvupsrate();
+  p.getlvupsrate(sect);
   EXPECT_EQ(p._lvupsrate, 40 + 5 + 2 * 5 + 10);
   partner.set_live(false);
-  p.getlvupsrate();
+  p.getlvupsrate(sect);
   EXPECT_EQ(p._lvupsrate, 40 + 2 * 5 + 10);
 }
 
@@ -177,7 +194,7 @@ TEST_F(Progress, ElementsShareTheirWorkBonus) {
   person& p = add();
   p.lgs[1] = true;  // favours kind 2
   p.lgs[0] = true;  // favours kind 6
-  p.cday();
+  p.cday(sect);
   EXPECT_EQ(p._lg_work[2], 15);
   EXPECT_FLOAT_EQ(p._work[2], 115);
   EXPECT_EQ(p._lg_work[6], 15);
@@ -191,7 +208,7 @@ TEST_F(Progress, WorkTraitsAndBonuses) {
   p.addtag(3);
   p.addtag(8);
   p._effect1[4] = 20;
-  p.cday();
+  p.cday(sect);
   EXPECT_FLOAT_EQ(p._work[3], 130);
   EXPECT_FLOAT_EQ(p._work[4], 110);
   EXPECT_FLOAT_EQ(p._work[5], 200);
@@ -212,15 +229,15 @@ TEST_F(Progress, ExperienceSpeed) {
     for (int t : c.tags) p.addtag(t);
     p.nomoney = c.nomoney;
     p.set_job(c.job);
-    p.cday();
+    p.cday(sect);
     EXPECT_FLOAT_EQ(p._expspeed, c.speed);
   }
   person& p = add();
   p.set_linggen(0);  // 180
   person& pet = add();
   pet.ispet = true;
-  p.setpartner(pet.id);
-  p.cday();
+  p.setpartner(sect, pet.id);
+  p.cday(sect);
   EXPECT_FLOAT_EQ(p._expspeed, 1.8f * 1.1f);
 }
 
@@ -236,7 +253,7 @@ TEST_F(Progress, StrengthCap) {
     for (int t : c.tags) p.addtag(t);
     p._effect1[3] = c.flat;
     p.set_atk(5000);
-    p.getatkmax();
+    p.getatkmax(sect);
     EXPECT_EQ(p.atkmax, c.cap);
     EXPECT_EQ(p.atk(), c.cap);
   }
@@ -245,28 +262,28 @@ TEST_F(Progress, StrengthCap) {
 TEST_F(Progress, TheFirstDayFillsANewPersonsStrength) {
   person& p = add(2, 0);
   p.born = true;
-  p.cday();
+  p.cday(sect);
   EXPECT_FALSE(p.born);
   EXPECT_EQ(p.atk(), 160);
   p.set_atk(3);
-  p.cday();
+  p.cday(sect);
   EXPECT_EQ(p.atk(), 3);
 }
 
 TEST_F(Progress, AStageBeyondTheTopOfRealm8ForcesTheAscension) {
   person& p = add(8, 4);
-  p.cday();
+  p.cday(sect);
   EXPECT_TRUE(p.fly());
   EXPECT_EQ(p.level_l(), 9);
   person& q = add(8, 3);
-  q.cday();
+  q.cday(sect);
   EXPECT_FALSE(q.fly());
 }
 
 TEST_F(Progress, AStoredLevelOutsideTheTablesReadsTheNearestCell) {
   person& p = add(3, 0);
   p._level_s = 7;  // a damaged save: realm 3 has stages 0..3
-  p.cday();
+  p.cday(sect);
   EXPECT_EQ(p.atkmax, 2200);
   EXPECT_EQ(p.agemax(), 500);
 }
@@ -281,45 +298,45 @@ class Ascension : public Sect {
       r.value();
       return r.range(7, 14) == points;
     });
-    EXPECT_EQ(p.lvup(), 2);
+    EXPECT_EQ(p.lvup(sect), 2);
     return p;
   }
 };
 
 TEST_F(Ascension, FullLadderFrom88GrantsNothingAndEndsTheGameOnce) {
-  root->ints["tianti"] = 88;
-  for (int k = 1; k <= 8; ++k) root->flags[dns::textkey("tianti", k)] = true;
-  root->ints["fly"] = 3;
+  sect.ints["tianti"] = 88;
+  for (int k = 1; k <= 8; ++k) sect.flags[dns::textkey("tianti", k)] = true;
+  sect.ints["fly"] = 3;
   person& p = ascend(13);
-  EXPECT_EQ(root->ints["tianti"], 100);
-  EXPECT_FALSE(root->flags["tianti9"]);
-  for (const auto& dict : root->equips) EXPECT_TRUE(dict.empty());
-  EXPECT_TRUE(root->flags["gameend"]);
-  EXPECT_EQ(root->events, (std::vector<std::vector<std::string>>{{"gameend"}}));
+  EXPECT_EQ(sect.ints["tianti"], 100);
+  EXPECT_FALSE(sect.flags["tianti9"]);
+  for (const auto& dict : sect.equips) EXPECT_TRUE(dict.empty());
+  EXPECT_TRUE(sect.flags["gameend"]);
+  EXPECT_EQ(sect.events, (std::vector<std::vector<std::string>>{{"gameend"}}));
   EXPECT_TRUE(p.fly());
   EXPECT_FALSE(p.live());
-  EXPECT_EQ(root->ints["fly"], 4);
+  EXPECT_EQ(sect.ints["fly"], 4);
   EXPECT_TRUE(sectwrote({25, 13}));
 
   ascend(9);
-  EXPECT_EQ(root->ints["tianti"], 100);
-  EXPECT_EQ(root->events.size(), 1u);
+  EXPECT_EQ(sect.ints["tianti"], 100);
+  EXPECT_EQ(sect.events.size(), 1u);
 }
 
 TEST_F(Ascension, EveryTenReachedGrantsItsHeavenlyArtifact) {
-  root->ints["tianti"] = 15;
-  root->ints["fly"] = 1;
+  sect.ints["tianti"] = 15;
+  sect.ints["fly"] = 1;
   ascend(7);
-  EXPECT_EQ(root->ints["tianti"], 22);
-  EXPECT_TRUE(root->flags["tianti1"]);
-  EXPECT_TRUE(root->flags["tianti2"]);
-  EXPECT_FALSE(root->flags["tianti3"]);
-  ASSERT_TRUE(root->equips[3].contains(99999));
-  ASSERT_TRUE(root->equips[4].contains(99999));
-  EXPECT_EQ(root->equips[3].at(99999)->owner(), -1);
+  EXPECT_EQ(sect.ints["tianti"], 22);
+  EXPECT_TRUE(sect.flags["tianti1"]);
+  EXPECT_TRUE(sect.flags["tianti2"]);
+  EXPECT_FALSE(sect.flags["tianti3"]);
+  ASSERT_TRUE(sect.equips[3].contains(99999));
+  ASSERT_TRUE(sect.equips[4].contains(99999));
+  EXPECT_EQ(sect.equips[3].at(99999)->owner(), -1);
   EXPECT_TRUE(sectwrote({44, 10, 3, 99999}));
   EXPECT_TRUE(sectwrote({44, 20, 4, 99999}));
-  EXPECT_TRUE(root->events.empty());
+  EXPECT_TRUE(sect.events.empty());
 }
 
 TEST_F(Ascension, TheFirstAscensionOfTheSectHasItsOwnRecord) {
@@ -327,18 +344,19 @@ TEST_F(Ascension, TheFirstAscensionOfTheSectHasItsOwnRecord) {
   EXPECT_TRUE(sectwrote({24}));
   EXPECT_TRUE(sectwrote({23, p.id}));
   EXPECT_EQ(own(p)[0], std::vector<int>{23});
-  EXPECT_EQ(root->ints["fly"], 1);
-  EXPECT_EQ(root->ints["tianti"], 10);
-  EXPECT_TRUE(root->flags["tianti1"]);
+  EXPECT_EQ(sect.ints["fly"], 1);
+  EXPECT_EQ(sect.ints["tianti"], 10);
+  EXPECT_TRUE(sect.flags["tianti1"]);
+  EXPECT_TRUE(sect.marks.ascension);
 }
 
 TEST_F(Ascension, WornArtifactsPassToTheHeir) {
   person& p = add(8, 2);
   person& heir = add();
-  heir.setmaster(p.id);
+  heir.setmaster(sect, p.id);
   equip& sword = wear(p, 4, 3);
   p._lvupsrate = 100;
-  EXPECT_EQ(p.lvup(), 2);
+  EXPECT_EQ(p.lvup(sect), 2);
   EXPECT_EQ(p.equip[4], -1);
   EXPECT_EQ(sword.owner(), heir.id);
   EXPECT_TRUE(sectwrote({19, p.id, heir.id}));
@@ -349,21 +367,22 @@ TEST_F(Ascension, AGuestAscendsQuietly) {
   g.set_guest(true);
   equip& sword = wear(g, 4, 3);
   g._lvupsrate = 100;
-  EXPECT_EQ(g.lvup(), 2);
+  EXPECT_EQ(g.lvup(sect), 2);
   EXPECT_TRUE(g.fly());
   EXPECT_EQ(g.level_l(), 9);
   EXPECT_TRUE(g.history.empty());
-  EXPECT_TRUE(root->sectrecords.empty());
-  EXPECT_EQ(root->ints["tianti"], 0);
+  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_EQ(sect.ints["tianti"], 0);
   EXPECT_EQ(g.equip[4], sword.id);
+  EXPECT_FALSE(sect.marks.ascension);
 }
 
 TEST_F(Progress, ANewRealmReequipsFromOwnThenMasterThenPartner) {
   person& master = add(3, 0);
   person& partner = add(2, 0);
   person& p = add(0, 8);
-  p.setmaster(master.id);
-  p.setpartner(partner.id);
+  p.setmaster(sect, master.id);
+  p.setpartner(sect, partner.id);
   equip& spare = artifact(0, 1, p.id);   // own, kept in store: worn now
   equip& broken = artifact(0, 2, p.id);  // own but damaged: never
   broken.mar = true;
@@ -374,7 +393,7 @@ TEST_F(Progress, ANewRealmReequipsFromOwnThenMasterThenPartner) {
   equip& partners = artifact(3, 0, partner.id);  // the partner's spare
   p._lvupsrate = 100;
 
-  EXPECT_EQ(p.lvup(), 1);
+  EXPECT_EQ(p.lvup(sect), 1);
   EXPECT_EQ(p.level_l(), 1);
   EXPECT_EQ(p.equip[0], spare.id);
   EXPECT_EQ(p.equip[1], -1);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/artifacts.h"
+#include "adventure/manuals.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/record_json.h"
@@ -22,19 +24,19 @@ class ArtifactsTest : public MembersTest {};
 TEST_F(ArtifactsTest, IdIsTheFirstFreeFromTheLevelRange) {
   addequip(2, 30000);
   addequip(2, 30001);
-  equip& e = root.createquip(3, -1, 2);
+  equip& e = adventure::createquip(sect, 3, -1, 2);
   EXPECT_EQ(e.id, 30002);
   EXPECT_EQ(e.type, 2);
-  EXPECT_EQ(root.equips[2].at(30002).get(), &e);
-  EXPECT_EQ(root.createquip(3, -1, 2).id, 30003);
-  EXPECT_EQ(root.createquip(3, -1, 1).id, 30000);
+  EXPECT_EQ(sect.equips[2].at(30002).get(), &e);
+  EXPECT_EQ(adventure::createquip(sect, 3, -1, 2).id, 30003);
+  EXPECT_EQ(adventure::createquip(sect, 3, -1, 1).id, 30000);
 }
 
 TEST_F(ArtifactsTest, LevelIsClamped) {
-  equip& high = root.createquip(9, -1, -1);
+  equip& high = adventure::createquip(sect, 9, -1, -1);
   EXPECT_EQ(high.level, 7);
   EXPECT_GE(high.id, 70000);
-  equip& low = root.createquip(-4, 5, 0);
+  equip& low = adventure::createquip(sect, -4, 5, 0);
   EXPECT_EQ(low.level, 0);
   EXPECT_EQ(low.id, 0);
   EXPECT_EQ(low.maker, 5);
@@ -42,17 +44,17 @@ TEST_F(ArtifactsTest, LevelIsClamped) {
 }
 
 TEST_F(ArtifactsTest, GeneratedIdsNeverTakeAHeavenlyOne) {
-  for (int id = 70000; id < 99997; ++id) root.equips[3][id] = std::make_unique<equip>();
-  EXPECT_EQ(root.createquip(7, -1, 3).id, 100000);
-  root.goldequip(6);
-  root.goldequip(7);
-  EXPECT_EQ(root.equips[3].at(100000)->maker, -1);
+  for (int id = 70000; id < 99997; ++id) sect.equips[3][id] = std::make_unique<equip>();
+  EXPECT_EQ(adventure::createquip(sect, 7, -1, 3).id, 100000);
+  adventure::goldequip(sect, 6);
+  adventure::goldequip(sect, 7);
+  EXPECT_EQ(sect.equips[3].at(100000)->maker, -1);
 }
 
 TEST_F(ArtifactsTest, HeavenlyStepSix) {
   addequip(3, 99998).soulname = "old";
-  equip& e = root.goldequip(6);
-  EXPECT_EQ(root.equips[3].at(99998).get(), &e);
+  equip& e = adventure::goldequip(sect, 6);
+  EXPECT_EQ(sect.equips[3].at(99998).get(), &e);
   EXPECT_EQ(e.type, 3);
   EXPECT_EQ(e.id, 99998);
   EXPECT_EQ(e.level, 7);
@@ -70,7 +72,7 @@ TEST_F(ArtifactsTest, HeavenlyStepSix) {
 TEST_F(ArtifactsTest, LadderStepsHaveDistinctPlaces) {
   std::set<std::pair<int, int>> places;
   for (int lv = 1; lv <= 9; ++lv) {
-    equip& e = root.goldequip(lv);
+    equip& e = adventure::goldequip(sect, lv);
     EXPECT_GE(e.id, 99997);
     EXPECT_TRUE(places.insert({e.type, e.id}).second) << lv;
   }
@@ -80,7 +82,7 @@ TEST_F(ArtifactsTest, EffectsSexLockAndElementLock) {
   std::array<int, 5> types{};
   int rarelocks = 0, highcount = 0;
   for (int i = 0; i < 6000; ++i) {
-    equip& e = root.createquip(i % 8, -1, -1);
+    equip& e = adventure::createquip(sect, i % 8, -1, -1);
     ++types[e.type];
     EXPECT_LT(e.type1, e.type == 4 ? 6 : 4);
     if (e.type == 4 || e.type1 >= 2)
@@ -127,7 +129,7 @@ class DrawOrder : public MembersTest, public testing::WithParamInterface<DrawCas
 TEST_P(DrawOrder, ReplaysFromTheSameSeed) {
   const int level = GetParam().level;
   sc::random_source().seed(GetParam().seed);
-  equip& e = root.createquip(level, -1, -1);
+  equip& e = adventure::createquip(sect, level, -1, -1);
 
   sc::Random replay(GetParam().seed);
   int type = trunc_cast<int>(replay.range(0.0f, 4.99f));
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DrawOrder,
 TEST_F(ArtifactsTest, CutTowardZeroKeepsTwoDecimalsOfARisk) {
   // Kind 9 of a level-7 artifact: each roll adds -0.6 .. -1.8 and the sum is cut upward.
   for (int i = 0; i < 400; ++i) {
-    equip& e = root.createquip(7, -1, 0);
+    equip& e = adventure::createquip(sect, 7, -1, 0);
     float v = e.effect[9];
     if (v == 0) continue;
     EXPECT_LT(v, 0);
@@ -190,13 +192,13 @@ TEST_F(ArtifactsTest, GiftSearch) {
   mine(2, 30);
   mine(2, 31);
   addequip(1, 40);  // in the storehouse
-  equip* gift = root.freeequip(giver.id, taker.id);
+  equip* gift = adventure::freeequip(sect, giver.id, taker.id);
   ASSERT_NE(gift, nullptr);
   EXPECT_EQ(gift->type, 2);
   EXPECT_EQ(gift->id, 31);  // highest id first
-  root.equips[2].at(30)->_owner = -2;
-  root.equips[2].at(31)->_owner = -2;
-  EXPECT_EQ(root.freeequip(giver.id, taker.id), nullptr);
+  sect.equips[2].at(30)->_owner = -2;
+  sect.equips[2].at(31)->_owner = -2;
+  EXPECT_EQ(adventure::freeequip(sect, giver.id, taker.id), nullptr);
 }
 
 class ManualsTest : public MembersTest {
@@ -212,7 +214,7 @@ class ManualsTest : public MembersTest {
 TEST_F(ManualsTest, ManualIsForTheAuthorsRealmAndFirstElement) {
   for (int realm : {0, 1, 3}) {
     person& p = author(realm, {2});
-    const book& b = *root.books.at(root.creatbook(p.id));
+    const book& b = *sect.books.at(adventure::creatbook(sect, p.id));
     int target = std::max(realm, 1);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(b.cond.c3[k], k == target ? 2 : 1) << realm;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(b.cond.c1[i], i == 2 ? 2 : 1);
@@ -225,7 +227,7 @@ TEST_F(ManualsTest, FurtherElementsAreRequiredHalfTheTime) {
   std::array<int, 5> required{};
   constexpr int kBooks = 2000;
   for (int i = 0; i < kBooks; ++i) {
-    const book& b = *root.books.at(root.creatbook(p.id));
+    const book& b = *sect.books.at(adventure::creatbook(sect, p.id));
     ASSERT_EQ(b.cond.c1[0], 2);
     for (int e = 1; e < 5; ++e) required[e] += b.cond.c1[e] == 2;
   }
@@ -235,9 +237,9 @@ TEST_F(ManualsTest, FurtherElementsAreRequiredHalfTheTime) {
 TEST_F(ManualsTest, IdsEffectsAndSavedTexts) {
   person& p = author(4, {1});
   for (int i = 0; i < 300; ++i) {
-    int id = root.creatbook(p.id);
+    int id = adventure::creatbook(sect, p.id);
     ASSERT_EQ(id, i);
-    const book& b = *root.books.at(id);
+    const book& b = *sect.books.at(id);
     int kinds = 0;
     for (int k = 0; k < dns::effectlength; ++k) {
       float v = b.effect[k];
@@ -249,7 +251,7 @@ TEST_F(ManualsTest, IdsEffectsAndSavedTexts) {
       EXPECT_LT(v, 3 * base);
     }
     EXPECT_EQ(kinds, 1);
-    const std::string* text = root.bookstring.re.find(id);
+    const std::string* text = sect.bookstring.re.find(id);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, tojson(b));
   }
@@ -261,8 +263,8 @@ TEST_F(ManualsTest, NewManualActsOnPresentMembersWhoMayUseIt) {
   person& away = author(3, {0});
   person& other = author(2, {0});
   away.onevent = true;
-  for (person* m : {&p, &same, &away, &other}) root.persons0[m->id] = m;
-  const book& b = *root.books.at(root.creatbook(p.id));
+  for (person* m : {&p, &same, &away, &other}) sect.persons0[m->id] = m;
+  const book& b = *sect.books.at(adventure::creatbook(sect, p.id));
   EXPECT_EQ(same._effect0, b.effect);
   EXPECT_EQ(away._effect0, effectvec{});
   EXPECT_EQ(other._effect0, effectvec{});
@@ -275,9 +277,9 @@ TEST_F(ManualsTest, InheritanceFitsItsHolder) {
   armed.equip[4] = 60;
   int weaponlocks = 0;
   for (int i = 0; i < 1000; ++i) {
-    int id = root.creatlegacy(i % 2 ? armed.id : bare.id);
+    int id = adventure::creatlegacy(sect, i % 2 ? armed.id : bare.id);
     ASSERT_EQ(id, i);
-    const legacy& l = *root.legacys.at(id);
+    const legacy& l = *sect.legacys.at(id);
     EXPECT_EQ(l.cond.c1[3], 2);
     int locked = static_cast<int>(std::count(l.cond.c4.begin(), l.cond.c4.end(), 2));
     if (i % 2 == 0) {
@@ -295,8 +297,8 @@ TEST_F(ManualsTest, InheritanceFitsItsHolder) {
       EXPECT_LE(std::fabs(v), std::fabs(base) * 1.2f);
       EXPECT_GE(std::fabs(v), std::fabs(base) * 0.8f - 1);
     }
-    ASSERT_NE(root.legacystring.re.find(id), nullptr);
-    EXPECT_EQ(*root.legacystring.re.find(id), tojson(l));
+    ASSERT_NE(sect.legacystring.re.find(id), nullptr);
+    EXPECT_EQ(*sect.legacystring.re.find(id), tojson(l));
   }
   EXPECT_NEAR(weaponlocks / 500.0, 0.2, 0.05);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dns.h"
+#include "members/generation.h"
 #include "members_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct QualityCase {
 class RootQuality : public testing::TestWithParam<QualityCase> {};
 
 TEST_P(RootQuality, CumulativeWeightsAroundTheLevel) {
-  EXPECT_EQ(Root::rootquality(GetParam().level, GetParam().u), GetParam().quality);
+  EXPECT_EQ(members::rootquality(GetParam().level, GetParam().u), GetParam().quality);
 }
 
 // Level 3 takes 3, 4, 2, 5, 1, 6, 0, 7 with 39, 20, 20, 7, 7, 3, 3, 1 %: each case sits just
@@ -55,7 +56,7 @@ int cyclicrun(const person& p, int count) {
 TEST_F(GenerationTest, ElementsFollowTheRootQuality) {
   std::array<int, 8> seen{};
   for (int i = 0; i < 4000; ++i) {
-    person& p = root.creatperson(3 + i % 2, i % 8);
+    person& p = members::creatperson(sect, 3 + i % 2, i % 8);
     int q = p.linggen();
     ++seen[q];
     int common = static_cast<int>(std::count(p.lgs.begin(), p.lgs.begin() + 5, true));
@@ -75,7 +76,7 @@ TEST_F(GenerationTest, ElementsFollowTheRootQuality) {
 TEST_F(GenerationTest, QualityDrawFollowsTheWeights) {
   constexpr int kDraws = 40000;
   std::array<int, 8> seen{};
-  for (int i = 0; i < kDraws; ++i) ++seen[Root::rootquality(3, sc::random_source().value())];
+  for (int i = 0; i < kDraws; ++i) ++seen[members::rootquality(3, sc::random_source().value())];
   const std::array<double, 8> share = {3, 7, 20, 39, 20, 7, 3, 1};  // by quality, percent
   for (int q = 0; q < 8; ++q) EXPECT_NEAR(100.0 * seen[q] / kDraws, share[q], 0.8) << q;
 }
@@ -83,7 +84,7 @@ TEST_F(GenerationTest, QualityDrawFollowsTheWeights) {
 TEST_F(GenerationTest, TraitsAreFewAndExclusive) {
   std::array<int, 25> seen{};
   for (int i = 0; i < 20000; ++i) {
-    person& p = root.creatperson(3 + i % 2, 4);
+    person& p = members::creatperson(sect, 3 + i % 2, 4);
     EXPECT_LE(p.tags.size(), 3u);
     std::vector<int> sorted = p.tags;
     std::sort(sorted.begin(), sorted.end());
@@ -100,12 +101,12 @@ TEST_F(GenerationTest, TraitsAreFewAndExclusive) {
 }
 
 TEST_F(GenerationTest, IdsAreConsecutiveAndNamesDrawn) {
-  root.creatperson(3, 1);
-  person& a = root.creatperson(3, 1);
-  person& b = root.creatperson(4, 1);
+  members::creatperson(sect, 3, 1);
+  person& a = members::creatperson(sect, 3, 1);
+  person& b = members::creatperson(sect, 4, 1);
   EXPECT_EQ(a.id, 1);
   EXPECT_EQ(b.id, 2);
-  EXPECT_EQ(root.persons.at(2).get(), &b);
+  EXPECT_EQ(sect.persons.at(2).get(), &b);
   EXPECT_EQ(b.sex(), 4);
   EXPECT_NE(dns::af["allnamel"].find(a.namel), std::string::npos);
   EXPECT_NE(dns::af["allnamef"].find(a.namef), std::string::npos);
@@ -117,8 +118,8 @@ TEST_F(GenerationTest, NewPersonGetsTheManualsItMayUse) {
   auto b = std::make_unique<book>();
   b->effect[0] = 6;
   b->cond.c3[0] = 2;
-  root.books[0] = std::move(b);
-  EXPECT_FLOAT_EQ(root.creatperson(3, 3)._effect0[0], 6);
+  sect.books[0] = std::move(b);
+  EXPECT_FLOAT_EQ(members::creatperson(sect, 3, 3)._effect0[0], 6);
 }
 
 struct BeautyCase {
@@ -133,7 +134,7 @@ TEST_P(Beauty, EditsThePartsOfItsTable) {
   person p;
   p.face = randomface(GetParam().type);
   p.face.set(GetParam().key, GetParam().from);
-  root.beauty(p);
+  members::beauty(p);
   EXPECT_EQ(*p.face.find(GetParam().key), GetParam().to);
 }
 

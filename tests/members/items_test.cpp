@@ -1,15 +1,18 @@
 // Items: who may use them, what share of their bonus a person gets, their names and texts,
 // and the JSON form of artifacts, manuals and inheritances.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "adventure/artifacts.h"
 #include "core/dns.h"
 #include "core/record_json.h"
-#include "core/text_fixture.h"
+#include "members/generation.h"
 #include "members_fixture.h"
+#include "support/text_fixture.h"
 
 namespace {
 
@@ -26,18 +29,18 @@ TEST_F(ItemsTest, ElementShareOfAnArtifactBonus) {
 
   person& both = add();
   both.lgs[1] = both.lgs[3] = true;
-  both.setequip(0, 5);
+  both.setequip(sect, 0, 5);
   EXPECT_FLOAT_EQ(both._effect1[0], 5);
   EXPECT_FLOAT_EQ(both._effect1[3], 2);
 
   person& one = add();
   one.lgs[1] = true;
-  one.setequip(0, 5);
+  one.setequip(sect, 0, 5);
   EXPECT_FLOAT_EQ(one._effect1[0], 10);
 
   person& none = add();
   none.lgs[3] = true;
-  none.setequip(0, 5);
+  none.setequip(sect, 0, 5);
   EXPECT_EQ(none._effect1, effectvec{});
 }
 
@@ -46,16 +49,16 @@ TEST_F(ItemsTest, DamagedArtifactGivesNothing) {
   e.effect[4] = 9;
   person& p = add();
   p.lgs[0] = true;
-  p.setequip(1, 0);
+  p.setequip(sect, 1, 0);
   EXPECT_FLOAT_EQ(p._effect1[4], 9);
   e.mar = true;
-  p.addequipeff();
+  p.addequipeff(sect);
   EXPECT_EQ(p._effect1, effectvec{});
 }
 
 TEST_F(ItemsTest, WornIdThatNamesNothingGivesNothing) {
   person& p = add();
-  p.setequip(2, 12345);
+  p.setequip(sect, 2, 12345);
   EXPECT_EQ(p._effect1, effectvec{});
 }
 
@@ -66,8 +69,8 @@ TEST_F(ItemsTest, RequiredAndExcludedRealm) {
   person& p = add();
   for (int realm = 0; realm <= 9; ++realm) {
     p._level_l = realm;
-    EXPECT_EQ(p.ccond(only4), realm == 4) << realm;
-    EXPECT_EQ(p.ccond(not4), realm != 4) << realm;
+    EXPECT_EQ(p.ccond(sect, only4), realm == 4) << realm;
+    EXPECT_EQ(p.ccond(sect, not4), realm != 4) << realm;
   }
   std::string others = af["cond11"];
   for (int k = 0; k <= 8; ++k)
@@ -80,16 +83,16 @@ TEST_F(ItemsTest, RequiredWeaponKind) {
   cond c;
   c.c4[2] = 2;
   person& p = add();
-  EXPECT_FALSE(p.ccond(c));
+  EXPECT_FALSE(p.ccond(sect, c));
   addequip(4, 7, 2);
   p.equip[4] = 7;
-  EXPECT_TRUE(p.ccond(c));
+  EXPECT_TRUE(p.ccond(sect, c));
   addequip(4, 8, 3);
   p.equip[4] = 8;
-  EXPECT_FALSE(p.ccond(c));
+  EXPECT_FALSE(p.ccond(sect, c));
   cond nofan;
   nofan.c4[3] = 0;
-  EXPECT_FALSE(p.ccond(nofan));
+  EXPECT_FALSE(p.ccond(sect, nofan));
 }
 
 struct SexCase {
@@ -103,7 +106,7 @@ class SexLock : public MembersTest, public testing::WithParamInterface<SexCase> 
 TEST_P(SexLock, FaceTypeDecides) {
   cond c;
   c.c0 = GetParam().c0;
-  EXPECT_EQ(add(GetParam().type).ccond(c), GetParam().fits);
+  EXPECT_EQ(add(GetParam().type).ccond(sect, c), GetParam().fits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SexLock,
@@ -118,16 +121,16 @@ TEST_F(ItemsTest, RootQualityAndElementLocks) {
   p.lgs[2] = true;
   cond c;
   c.c2[3] = 0;
-  EXPECT_FALSE(p.ccond(c));
+  EXPECT_FALSE(p.ccond(sect, c));
   c = {};
   c.c2[5] = 2;
-  EXPECT_FALSE(p.ccond(c));
+  EXPECT_FALSE(p.ccond(sect, c));
   c = {};
   c.c1[2] = 0;
-  EXPECT_FALSE(p.ccond(c));
+  EXPECT_FALSE(p.ccond(sect, c));
   c = {};
   c.c1[2] = 2;
-  EXPECT_TRUE(p.ccond(c));
+  EXPECT_TRUE(p.ccond(sect, c));
 }
 
 TEST_F(ItemsTest, ConditionTexts) {
@@ -181,9 +184,10 @@ TEST_F(ItemsTest, ArtifactNameAndSpirit) {
 TEST_F(ItemsTest, OwnerSetterMarksTheArtifact) {
   equip& e = addequip(3, 0);
   e.onchange = false;
-  e.set_owner(-2);
+  e.set_owner(sect, -2);
   EXPECT_EQ(e.owner(), -2);
   EXPECT_TRUE(e.onchange);
+  EXPECT_EQ(sect.marks.equips, (std::vector<std::pair<int, int>>{{3, 0}}));
 }
 
 TEST_F(ItemsTest, ManualAndInheritanceNames) {
@@ -207,21 +211,21 @@ TEST_F(ItemsTest, ManualAndInheritanceNames) {
 TEST_F(ItemsTest, ManualsAddUpForThoseWhoMayUseThem) {
   for (int realm : {2, 3}) {
     auto b = std::make_unique<book>();
-    b->id = static_cast<int>(root.books.size());
+    b->id = static_cast<int>(sect.books.size());
     b->cond.c3[realm] = 2;
     b->effect[0] = static_cast<float>(realm);
-    root.books[b->id] = std::move(b);
+    sect.books[b->id] = std::move(b);
   }
   person& p = add();
   p._level_l = 3;
   p.onchange = false;
-  p.addbookeff();
+  p.addbookeff(sect);
   EXPECT_FLOAT_EQ(p._effect0[0], 3);
   EXPECT_TRUE(p.onchange);
 }
 
 TEST_F(ItemsTest, ArtifactJsonKeepsFieldOrderAndSpiritFace) {
-  equip& e = root.createquip(6, 2, 4);
+  equip& e = adventure::createquip(sect, 6, 2, 4);
   e.soulface = randomsoulface(4);
   e.name();
   e.faceto();
@@ -297,10 +301,10 @@ TEST_F(ItemsTest, TextsOfEveryKindAndGradeExist) {
   all.cond.c3.fill(2);
   all.cond.c4.fill(2);
   EXPECT_FALSE(all.geteffs().empty());
-  for (int lv = 1; lv <= 9; ++lv) EXPECT_FALSE(root.goldequip(lv).name().empty());
+  for (int lv = 1; lv <= 9; ++lv) EXPECT_FALSE(adventure::goldequip(sect, lv).name().empty());
   person p;
-  root.creatname(p, 3);
-  root.creatname(p, 4);
+  members::creatname(p, 3);
+  members::creatname(p, 4);
   EXPECT_EQ(log.lines, std::vector<std::string>{});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A scene controller with the shipped Simplified Chinese texts, reachable through dns::root0
-// as in the game, and a seeded random source, for one test.
+// A plain sect state with the shipped Simplified Chinese texts and a seeded random source,
+// for one test.
 #include <memory>
 #include <string>
 
@@ -9,31 +9,21 @@
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
-#include "support/game_fixture.h"
+#include "support/members.h"
+#include "support/texts.h"
 
 class MembersTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(texts_.init(&root));
+    ASSERT_TRUE(texts_.init());
     sc::random_source().seed(20240611);
   }
-  void TearDown() override {
-    texts_.restore();
-    dns::root0 = nullptr;
-  }
+  void TearDown() override { texts_.restore(); }
 
-  // A present member of face type `type` stored under the next id.
-  person& add(int type = 3) {
-    int id = static_cast<int>(root.persons.size());
-    auto p = std::make_unique<person>();
-    p->id = id;
-    p->face.set("type", type);
-    person& ref = *p;
-    root.persons[id] = std::move(p);
-    return ref;
-  }
+  // A present member of face type `type` stored under the next id, of age 0.
+  person& add(int type = 3) { return support::add_member(sect, {.sex = type, .age = 0}); }
 
   // An artifact of slot `type` under `id`, allowing everybody.
   equip& addequip(int type, int id, int type1 = 2) {
@@ -42,11 +32,11 @@ class MembersTest : public testing::Test {
     e->type1 = type1;
     e->id = id;
     equip& ref = *e;
-    root.equips[type][id] = std::move(e);
+    sect.equips[type][id] = std::move(e);
     return ref;
   }
 
-  Root root;
+  SectState sect;
 
  private:
   support::ShippedTexts texts_;

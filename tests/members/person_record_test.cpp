@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "chronicle/records.h"
 #include "core/record_json.h"
+#include "members/generation.h"
 #include "members_fixture.h"
 
 namespace {
@@ -157,37 +159,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MembersTest, ChronicleRecordGetsTheYearInFront) {
   person& p = add();
-  root.infonum = -1;
-  root.ints["year"] = 42;
+  sect.infonum = -1;
+  sect.ints["year"] = 42;
   p.onchange = false;
   const std::vector<int> record = {12, 3};
-  p.addhistory(record);
+  p.addhistory(sect, record);
   EXPECT_EQ(record, (std::vector<int>{12, 3}));
   EXPECT_EQ(p.history, (std::vector<std::vector<int>>{{42, 12, 3}}));
   EXPECT_TRUE(p.onchange);
+  EXPECT_TRUE(sect.marks.info_records.empty());
+}
+
+TEST_F(MembersTest, ARecordOfTheOpenPanelsMemberIsMarkedForIt) {
+  person& p = add();
+  person& other = add();
+  sect.infonum = p.id;
+  sect.ints["year"] = 7;
+  p.addhistory(sect, {12, 3});
+  other.addhistory(sect, {13});
+  EXPECT_EQ(sect.marks.info_records, (std::vector<std::vector<int>>{{7, 12, 3}}));
 }
 
 TEST_F(MembersTest, SectRecordsAreKeptInOrder) {
-  root.addhistory({13, 0, 0, 50});
-  root.addhistory({26});
-  EXPECT_EQ(root.sectrecords, (std::vector<std::vector<int>>{{13, 0, 0, 50}, {26}}));
+  chronicle::addhistory(sect, {13, 0, 0, 50});
+  chronicle::addhistory(sect, {26});
+  EXPECT_EQ(sect.sectrecords, (std::vector<std::vector<int>>{{13, 0, 0, 50}, {26}}));
 }
 
 TEST_F(MembersTest, DroppingTheInheritanceZeroesItsBonus) {
   auto l = std::make_unique<legacy>();
   l->effect[0] = 100;
-  root.legacys[0] = std::move(l);
+  sect.legacys[0] = std::move(l);
   person& p = add();
-  p.set_legacy(0);
+  p.set_legacy(sect, 0);
   EXPECT_EQ(p._effect2[0], 100);
   p.onchange = false;
-  p.set_legacy(-1);
+  p.set_legacy(sect, -1);
   EXPECT_EQ(p._effect2, effectvec{});
   EXPECT_TRUE(p.onchange);
 }
 
 TEST_F(MembersTest, GeneratedPersonRoundTripsThroughJson) {
-  person& p = root.creatperson(4, 2);
+  person& p = members::creatperson(sect, 4, 2);
   p.history = {{3, 13, 16}, {4, 12, 0}};
   p.children = {5, 6};
   p._effect1[8] = 0.1f;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "members/relations.h"
 #include "members_fixture.h"
 
 namespace {
@@ -36,10 +37,10 @@ class Presence : public MembersTest, public testing::WithParamInterface<Presence
 TEST_P(Presence, EachTestSeesItsOwnKindOfPresence) {
   person& p = add();
   GetParam().make(p);
-  EXPECT_EQ(root.checklive(p.id), GetParam().live);
-  EXPECT_EQ(root.checklivewithonevent(p.id), GetParam().withonevent);
-  EXPECT_EQ(root.checkguestlive(p.id), GetParam().guestlive);
-  EXPECT_EQ(root.checklive0(p.id), GetParam().live0);
+  EXPECT_EQ(members::checklive(sect, p.id), GetParam().live);
+  EXPECT_EQ(members::checklivewithonevent(sect, p.id), GetParam().withonevent);
+  EXPECT_EQ(members::checkguestlive(sect, p.id), GetParam().guestlive);
+  EXPECT_EQ(members::checklive0(sect, p.id), GetParam().live0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,79 +67,79 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RelationsTest, AbsentIdsAreNotPresent) {
   people(1);
   for (int id : {-1, 5}) {
-    EXPECT_FALSE(root.checklive(id));
-    EXPECT_FALSE(root.checklivewithonevent(id));
-    EXPECT_FALSE(root.checkguestlive(id));
+    EXPECT_FALSE(members::checklive(sect, id));
+    EXPECT_FALSE(members::checklivewithonevent(sect, id));
+    EXPECT_FALSE(members::checkguestlive(sect, id));
   }
-  EXPECT_FALSE(root.checklive0(-1));
-  EXPECT_EQ(root.persons.size(), 1u);
+  EXPECT_FALSE(members::checklive0(sect, -1));
+  EXPECT_EQ(sect.persons.size(), 1u);
 }
 
 TEST_F(RelationsTest, AscendedPersonIsMarkedDead) {
   person& p = *people(1)[0];
   p.set_fly(true);
-  EXPECT_FALSE(root.checklive(p.id));
+  EXPECT_FALSE(members::checklive(sect, p.id));
   EXPECT_FALSE(p.live());
   EXPECT_TRUE(p.onchange);
   p.onchange = false;
-  EXPECT_FALSE(root.checkguestlive(p.id));
+  EXPECT_FALSE(members::checkguestlive(sect, p.id));
   EXPECT_FALSE(p.onchange);  // marked once, not at every later test
 }
 
 TEST_F(RelationsTest, ApprenticesCountOnlyThePresent) {
   auto ps = people(4);
-  for (int i : {1, 2, 3}) ps[i]->setmaster(0);
+  for (int i : {1, 2, 3}) ps[i]->setmaster(sect, 0);
   ps[2]->set_live(false);
   ps[3]->onevent = true;
-  EXPECT_EQ(ps[0]->apprenticescount(), 1);
+  EXPECT_EQ(ps[0]->apprenticescount(sect), 1);
 }
 
 TEST_F(RelationsTest, HalfSiblingsAreRelatedThroughTheMotherOnly) {
   auto ps = people(5);  // 0 father, 1 mother, 2 second mother, 3 and 4 children
-  ps[3]->setfather(0);
-  ps[3]->setmother(1);
-  ps[4]->setfather(0);
-  ps[4]->setmother(2);
-  EXPECT_FALSE(root.checkrela(3, 4, 0));
-  EXPECT_FALSE(root.checkrela(4, 3, 0));
+  ps[3]->setfather(sect, 0);
+  ps[3]->setmother(sect, 1);
+  ps[4]->setfather(sect, 0);
+  ps[4]->setmother(sect, 2);
+  EXPECT_FALSE(members::checkrela(sect, 3, 4, 0));
+  EXPECT_FALSE(members::checkrela(sect, 4, 3, 0));
   ps[4]->mother = -1;
-  ps[4]->setmother(1);
-  EXPECT_TRUE(root.checkrela(3, 4, 0));
-  EXPECT_TRUE(root.checkrela(4, 3, 0));
+  ps[4]->setmother(sect, 1);
+  EXPECT_TRUE(members::checkrela(sect, 3, 4, 0));
+  EXPECT_TRUE(members::checkrela(sect, 4, 3, 0));
 }
 
 TEST_F(RelationsTest, DescentIsSeenFromBothEnds) {
   auto ps = people(6);  // 0 -> 1 -> 2 -> 3; 4 and 5 children of the others
-  ps[1]->setmother(0);
-  ps[2]->setmother(1);
-  ps[3]->setfather(2);
-  ps[4]->setfather(3);
-  ps[5]->setmother(0);
+  ps[1]->setmother(sect, 0);
+  ps[2]->setmother(sect, 1);
+  ps[3]->setfather(sect, 2);
+  ps[4]->setfather(sect, 3);
+  ps[5]->setmother(sect, 0);
   for (auto [a, b] : {std::pair{0, 2}, std::pair{0, 3}, std::pair{1, 4}, std::pair{0, 4}}) {
-    EXPECT_TRUE(root.checkrela(a, b, 0)) << a << " " << b;
-    EXPECT_TRUE(root.checkrela(b, a, 0)) << b << " " << a;
+    EXPECT_TRUE(members::checkrela(sect, a, b, 0)) << a << " " << b;
+    EXPECT_TRUE(members::checkrela(sect, b, a, 0)) << b << " " << a;
   }
-  EXPECT_TRUE(root.checkrela0(0, 3));
-  EXPECT_FALSE(root.checkrela0(0, 1));    // a child is no grandchild
-  EXPECT_FALSE(root.checkrela(5, 2, 0));  // aunt and nephew are not blood here
+  EXPECT_TRUE(members::checkrela0(sect, 0, 3));
+  EXPECT_FALSE(members::checkrela0(sect, 0, 1));    // a child is no grandchild
+  EXPECT_FALSE(members::checkrela(sect, 5, 2, 0));  // aunt and nephew are not blood here
 }
 
 TEST_F(RelationsTest, MasterAndPartnerCountFromTheirTypes) {
   auto ps = people(4);
-  ps[1]->setmaster(0);
-  ps[3]->setpartner(2);
-  EXPECT_FALSE(root.checkrela(0, 1, 0));
-  EXPECT_TRUE(root.checkrela(0, 1, 1));
-  EXPECT_TRUE(root.checkrela(1, 0, 1));
-  EXPECT_FALSE(root.checkrela(2, 3, 1));
-  EXPECT_TRUE(root.checkrela(2, 3, 2));
-  EXPECT_TRUE(root.checkrela(2, 2, 0));
+  ps[1]->setmaster(sect, 0);
+  ps[3]->setpartner(sect, 2);
+  EXPECT_FALSE(members::checkrela(sect, 0, 1, 0));
+  EXPECT_TRUE(members::checkrela(sect, 0, 1, 1));
+  EXPECT_TRUE(members::checkrela(sect, 1, 0, 1));
+  EXPECT_FALSE(members::checkrela(sect, 2, 3, 1));
+  EXPECT_TRUE(members::checkrela(sect, 2, 3, 2));
+  EXPECT_TRUE(members::checkrela(sect, 2, 2, 0));
 }
 
 TEST_F(RelationsTest, LoveIsBlockedByEnmity) {
   auto ps = people(2);
   ps[0]->enemy = {1};
-  ps[0]->setfriends(1);
+  ps[0]->setfriends(sect, 1);
   EXPECT_TRUE(ps[0]->friends.empty());
   EXPECT_TRUE(ps[1]->refriends.empty());
   EXPECT_TRUE(ps[0]->onchange);
@@ -147,27 +148,27 @@ TEST_F(RelationsTest, LoveIsBlockedByEnmity) {
 
 TEST_F(RelationsTest, LoveIsAddedOnceOnBothSides) {
   auto ps = people(2);
-  ps[0]->setfriends(1);
-  ps[0]->setfriends(1);
+  ps[0]->setfriends(sect, 1);
+  ps[0]->setfriends(sect, 1);
   EXPECT_EQ(ps[0]->friends, std::vector<int>{1});
   EXPECT_EQ(ps[1]->refriends, std::vector<int>{0});
 }
 
 TEST_F(RelationsTest, EnmityWithALoveAddsOnlyTheOtherSide) {
   auto ps = people(2);
-  ps[0]->setfriends(1);
-  ps[0]->setenemy(1);
+  ps[0]->setfriends(sect, 1);
+  ps[0]->setenemy(sect, 1);
   EXPECT_TRUE(ps[0]->enemy.empty());
   EXPECT_EQ(ps[1]->enemy, std::vector<int>{0});
-  ps[0]->setenemy(1);
+  ps[0]->setenemy(sect, 1);
   EXPECT_EQ(ps[1]->enemy, std::vector<int>{0});
 }
 
 TEST_F(RelationsTest, SingleLoveReplacesTheFirst) {
   auto ps = people(4);
-  ps[0]->setfriends(1);
-  ps[0]->setfriends(2);
-  ps[0]->setfriends0(3);
+  ps[0]->setfriends(sect, 1);
+  ps[0]->setfriends(sect, 2);
+  ps[0]->setfriends0(sect, 3);
   EXPECT_EQ(ps[0]->friends, (std::vector<int>{2, 3}));
   EXPECT_TRUE(ps[1]->refriends.empty());
   EXPECT_EQ(ps[3]->refriends, std::vector<int>{0});
@@ -175,8 +176,8 @@ TEST_F(RelationsTest, SingleLoveReplacesTheFirst) {
 
 TEST_F(RelationsTest, BlankFriendsDropsEveryLove) {
   auto ps = people(4);
-  for (int i : {1, 2, 3}) ps[0]->setfriends(i);
-  ps[0]->blankfriends();
+  for (int i : {1, 2, 3}) ps[0]->setfriends(sect, i);
+  ps[0]->blankfriends(sect);
   EXPECT_TRUE(ps[0]->friends.empty());
   for (int i : {1, 2, 3}) EXPECT_TRUE(ps[i]->refriends.empty()) << i;
 }
@@ -184,31 +185,31 @@ TEST_F(RelationsTest, BlankFriendsDropsEveryLove) {
 TEST_F(RelationsTest, FeudIsTakenUpByPresentRelativesEveryTime) {
   auto ps = people(8);  // 0 the wronged; 1 master, 2 father, 3 partner, 4 apprentice,
                         // 5 child (dead), 6 child, 7 the offender
-  ps[0]->setmaster(1);
-  ps[0]->setfather(2);
-  ps[0]->setpartner(3);
-  ps[4]->setmaster(0);
-  ps[5]->setfather(0);
-  ps[6]->setfather(0);
+  ps[0]->setmaster(sect, 1);
+  ps[0]->setfather(sect, 2);
+  ps[0]->setpartner(sect, 3);
+  ps[4]->setmaster(sect, 0);
+  ps[5]->setfather(sect, 0);
+  ps[6]->setfather(sect, 0);
   ps[5]->set_live(false);
-  ps[0]->relasetenemy(7);
-  ps[0]->relasetenemy(7);
+  ps[0]->relasetenemy(sect, 7);
+  ps[0]->relasetenemy(sect, 7);
   for (int i : {1, 2, 3, 4, 6}) EXPECT_EQ(ps[i]->enemy, (std::vector<int>{7, 7})) << i;
   EXPECT_TRUE(ps[5]->enemy.empty());
   EXPECT_TRUE(ps[0]->enemy.empty());
   EXPECT_TRUE(ps[7]->enemy.empty());
 
-  ps[1]->clearenemy();
+  ps[1]->clearenemy(sect);
   EXPECT_EQ(ps[1]->enemy, (std::vector<int>{7, 7}));
   ps[7]->addtag(19);
-  ps[1]->clearenemy();
+  ps[1]->clearenemy(sect);
   EXPECT_TRUE(ps[1]->enemy.empty());
 }
 
 TEST_F(RelationsTest, FeudSkipsTheOffenderAmongTheRelatives) {
   auto ps = people(2);
-  ps[0]->setpartner(1);
-  ps[0]->relasetenemy(1);
+  ps[0]->setpartner(sect, 1);
+  ps[0]->relasetenemy(sect, 1);
   EXPECT_TRUE(ps[1]->enemy.empty());
 }
 
@@ -217,7 +218,7 @@ TEST_F(RelationsTest, ClearEnemyDropsTheDeadSelfAndLoved) {
   ps[0]->enemy = {1, 0, 2, 3, 1, 4};
   ps[2]->set_live(false);
   ps[0]->friends = {3};
-  ps[0]->clearenemy();
+  ps[0]->clearenemy(sect);
   EXPECT_EQ(ps[0]->enemy, (std::vector<int>{1, 1, 4}));
 }
 
@@ -229,7 +230,7 @@ TEST_F(RelationsTest, ClearFriendsKeepsThoseWhoLeftTogether) {
   ps[3]->set_partner0(0);
   ps[4]->set_partner0(7);
   ps[1]->refriends = {0};
-  ps[0]->clearfriends();
+  ps[0]->clearfriends(sect);
   EXPECT_EQ(ps[0]->friends, (std::vector<int>{3, 4}));
   EXPECT_EQ(ps[1]->refriends, std::vector<int>{0});
 }
@@ -238,34 +239,34 @@ TEST_F(RelationsTest, ClearRefriendsDropsTheDeadAndSelf) {
   auto ps = people(3);
   ps[0]->refriends = {1, 0, 2};
   ps[2]->set_live(false);
-  ps[0]->clearrefriends();
+  ps[0]->clearrefriends(sect);
   EXPECT_EQ(ps[0]->refriends, std::vector<int>{1});
 }
 
 TEST_F(RelationsTest, PartnersAndParting) {
   auto ps = people(3);
-  root.setpar(0, 1);
+  members::setpar(sect, 0, 1);
   EXPECT_EQ(ps[0]->partner, 1);
   EXPECT_EQ(ps[1]->partner, 0);
-  ps[0]->departner();
+  ps[0]->departner(sect);
   EXPECT_EQ(ps[0]->partner, -1);
   EXPECT_EQ(ps[1]->partner, -1);
 
   ps[2]->onchange = false;
-  ps[2]->departner();
+  ps[2]->departner(sect);
   EXPECT_EQ(ps[2]->partner, -1);
   EXPECT_TRUE(ps[2]->onchange);
 }
 
 TEST_F(RelationsTest, MasterAndParentsAreMirroredOnce) {
   auto ps = people(3);
-  root.setapp(0, 1);
-  root.setapp(0, 1);
+  members::setapp(sect, 0, 1);
+  members::setapp(sect, 0, 1);
   EXPECT_EQ(ps[1]->master, 0);
   EXPECT_EQ(ps[0]->apprentices, std::vector<int>{1});
-  ps[2]->setfather(0);
-  ps[2]->setmother(1);
-  ps[2]->setmother(1);
+  ps[2]->setfather(sect, 0);
+  ps[2]->setmother(sect, 1);
+  ps[2]->setmother(sect, 1);
   EXPECT_EQ(ps[0]->children, std::vector<int>{2});
   EXPECT_EQ(ps[1]->children, std::vector<int>{2});
   for (person* p : ps) EXPECT_TRUE(p->onchange);

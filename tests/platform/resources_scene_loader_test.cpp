@@ -97,6 +97,19 @@ TEST_F(SceneLoaderTest, FilesGoUnderTheirParentEvenWhenAnotherFileMakesIt) {
   EXPECT_EQ(canvas->child(1)->name(), "rows");
 }
 
+// Siblings follow their "order" (0 when absent), equal orders by file name, after the
+// parent's own children, though every one of these files sorts before the file that makes
+// their parent.
+TEST_F(SceneLoaderTest, SiblingsFromFilesFollowTheirOrderNotTheirFileNames) {
+  auto errors = load("ordered");
+  ASSERT_TRUE(errors.empty()) << describe(errors);
+  Node* layer = root.find("Layer");
+  ASSERT_NE(layer, nullptr);
+  std::vector<std::string> names;
+  for (const auto& child : layer->children()) names.push_back(child->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"own", "plain", "early", "late", "tie1", "tie0"}));
+}
+
 TEST_F(SceneLoaderTest, TemplatesStayOutOfTheTreeAndCloneByName) {
   auto errors = load("ok");
   ASSERT_TRUE(errors.empty()) << describe(errors);
@@ -176,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"bad_setting", "page.json", 7, 8, "Probe.size"},
                       BadScene{"unknown_field", "page.json", 6, 7, "colour"},
                       BadScene{"missing_parent", "page.json", 3, 3, "Canvas/nowhere"},
+                      BadScene{"bad_order", "page.json", 3, 3, "whole number"},
                       BadScene{"bad_style", "styles.json", 4, 20, "Sparkle"}),
     [](const auto& info) { return std::string(info.param.dir); });
 

@@ -12,7 +12,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "portraits/face_camera.h"
 #include "portraits/portrait_dress.h"
-#include "portraits/portrait_scene.h"
+#include "support/portrait_scene.h"
 
 namespace {
 

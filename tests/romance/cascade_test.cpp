@@ -39,12 +39,12 @@ TEST_F(Cascade, EachRowRunsInItsPlace) {
        [this]() -> person& {
          person& p = add(2, 0);
          person& x = add(2, 0, life::kFemale);
-         p.setfriends(x.id);
-         x.setfriends(p.id);
+         p.setfriends(sect, x.id);
+         x.setfriends(sect, p.id);
          return p;
        },
        [this](person& p) {
-         return p.onevent && !root->events.empty() && root->events.back()[0] == "event78";
+         return p.onevent && !sect.events.empty() && sect.events.back()[0] == "event78";
        }},
       {"a pet is near, ten times as likely with trait 4", 29, 1.0f / 36000,
        [this]() -> person& {
@@ -56,7 +56,7 @@ TEST_F(Cascade, EachRowRunsInItsPlace) {
       {"tokens from admirers", 43, 1.0f / 3600,
        [this]() -> person& {
          person& p = add();
-         visitor(1, 4, life::kFemale).setfriends(p.id);
+         visitor(1, 4, life::kFemale).setfriends(sect, p.id);
          return p;
        },
        [this](person& p) { return ownhas(p, 135); }},
@@ -79,7 +79,7 @@ TEST_F(Cascade, EachRowRunsInItsPlace) {
         if (r.value() < kNoRowPasses) return false;
       return r.value() < chance;
     });
-    p.addday();
+    p.addday(sect);
     EXPECT_TRUE(c.happened(p));
   }
 }

@@ -24,7 +24,7 @@ class RomanceCentury : public Romance {
   // Sixty members, and defences against raids.
   void found() {
     Sect::found(kMembers);
-    root->ints["def"] = 20000;
+    sect.ints["def"] = 20000;
   }
 
   // Present, and not ascended.
@@ -33,7 +33,7 @@ class RomanceCentury : public Romance {
   // The members whose partner check runs this tick.
   std::set<int> checkedthistick() const {
     std::set<int> ids;
-    for (const auto& [id, p] : root->persons)
+    for (const auto& [id, p] : sect.persons)
       if (present(*p) && p->age() >= 15 && !p->onevent) ids.insert(id);
     return ids;
   }
@@ -41,8 +41,8 @@ class RomanceCentury : public Romance {
   // The one-sided partner links of present members.
   std::vector<std::pair<int, int>> onesided() const {
     std::vector<std::pair<int, int>> links;
-    for (const auto& [id, p] : root->persons)
-      if (present(*p) && p->partner != -1 && life::at(p->partner).partner != id)
+    for (const auto& [id, p] : sect.persons)
+      if (present(*p) && p->partner != -1 && sect.persons.at(p->partner)->partner != id)
         links.emplace_back(id, p->partner);
     return links;
   }
@@ -53,21 +53,21 @@ class RomanceCentury : public Romance {
     if (e.size() < 3) return;
     auto idat = [&](std::size_t k) { return std::stoi(e[k]); };
     int a = idat(1), b = head == "event78" ? idat(3) : idat(2);
-    person& pa = life::at(a);
-    person& pb = life::at(b);
+    person& pa = life::at(sect, a);
+    person& pb = life::at(sect, b);
     pa.onevent = false;
     pb.onevent = false;
-    auto joins = [](person& p) {
+    auto joins = [this](person& p) {
       p.set_live(true);
       p.set_guest(false);
       p.set_leave(false);
-      p.itemtohome();
+      p.itemtohome(sect);
     };
     if (head == "event51") {
       if (yes) {
         pb.set_live(true);
-        pb.setmaster(a);
-        pb.itemtohome();
+        pb.setmaster(sect, a);
+        pb.itemtohome(sect);
       } else {
         pb.set_guest(true);
       }
@@ -77,7 +77,7 @@ class RomanceCentury : public Romance {
       if (yes) {
         joins(pa);
         joins(pb);
-        pb.setmaster(a);
+        pb.setmaster(sect, a);
       }
       return;
     }
@@ -85,13 +85,13 @@ class RomanceCentury : public Romance {
       pa.set_feel(pa.feel() - 5);
       if (head == "event34") {
         pb.set_live(true);
-        root->guestevent(pb);
+        members::guestevent(pb);
       } else {
         pb.set_feel(pb.feel() - 5);
       }
       return;
     }
-    pa.setpartner(b);
+    pa.setpartner(sect, b);
     ++partnerships;
     if (head == "event34" || head == "event78") {
       if (pb.guest()) joins(pb);
@@ -100,8 +100,8 @@ class RomanceCentury : public Romance {
   }
 
   void answerqueue() {
-    for (const auto& e : root->events) answer(e, (answers++ % 2) == 0);
-    root->events.clear();
+    for (const auto& e : sect.events) answer(e, (answers++ % 2) == 0);
+    sect.events.clear();
   }
 
   void expectinvariants(int year) { Sect::expectinvariants(year, &RomanceCentury::present); }
@@ -122,14 +122,15 @@ TEST_F(RomanceCentury, InvariantsAndMutualPartnersOverAHundredYears) {
       peoplepass();
       for (auto [p, q] : pending) {
         if (!checked.contains(p)) continue;
-        EXPECT_TRUE(ownwrote(life::at(p), {147, p, q})) << p << " left " << q << " unexplained";
+        EXPECT_TRUE(ownwrote(life::at(sect, p), {147, p, q}))
+            << p << " left " << q << " unexplained";
         EXPECT_TRUE(sectwrote({147, p, q}));
         ++cleared;
       }
       for (auto [p, q] : onesided())
         EXPECT_FALSE(checked.contains(p)) << "year " << year << ": " << p << " -> " << q;
       answerqueue();
-      for (const auto& [id, p] : root->persons)
+      for (const auto& [id, p] : sect.persons)
         EXPECT_FALSE(p->onevent) << id << " waits on an event that was never queued";
       pending = onesided();
       if (HasFailure()) return;
@@ -139,9 +140,9 @@ TEST_F(RomanceCentury, InvariantsAndMutualPartnersOverAHundredYears) {
   }
 
   std::map<int, int> codes;
-  for (const auto& r : root->sectrecords) ++codes[r[0]];
+  for (const auto& r : sect.sectrecords) ++codes[r[0]];
   int guests = 0;
-  for (const auto& [id, p] : root->persons) guests += p->guest();
+  for (const auto& [id, p] : sect.persons) guests += p->guest();
   // A century with love and guests on is long enough for all of these.
   EXPECT_GT(partnerships, 0);
   EXPECT_GT(codes[88], 0) << "births";

@@ -34,10 +34,10 @@ TEST_F(Family, ABirthNeedsAFreeApprenticePlaceAPartnerAndFewerThanFiveChildren) 
            Case{"a pet partner", 2, 0, false, 0, partnerstate::pet, true},
        }) {
     auto [he, she] = couple(c.realm);
-    for (int i = 0; i < c.apprentices; ++i) add().setmaster(he.id);
+    for (int i = 0; i < c.apprentices; ++i) add().setmaster(sect, he.id);
     if (c.deadapprentice) {
       person& a = add();
-      a.setmaster(he.id);
+      a.setmaster(sect, he.id);
       a.set_live(false);
     }
     for (int i = 0; i < c.children; ++i) he.children.push_back(add().id);
@@ -49,9 +49,9 @@ TEST_F(Family, ABirthNeedsAFreeApprenticePlaceAPartnerAndFewerThanFiveChildren) 
     } else if (c.partner == partnerstate::pet) {
       she.ispet = true;
     }
-    std::size_t before = root->persons.size();
-    EXPECT_EQ(life::childborn(he), c.born) << c.what;
-    EXPECT_EQ(root->persons.size(), before + (c.born ? 1 : 0)) << c.what;
+    std::size_t before = sect.persons.size();
+    EXPECT_EQ(life::childborn(sect, he), c.born) << c.what;
+    EXPECT_EQ(sect.persons.size(), before + (c.born ? 1 : 0)) << c.what;
   }
 }
 
@@ -61,13 +61,13 @@ struct levelseed {
   std::uint32_t seed;
   int quality;
 };
-levelseed discriminating(Root& root, int level, int other) {
+levelseed discriminating(SectState& sect, int level, int other) {
   for (std::uint32_t seed = 1;; ++seed) {
     int quality[2];
     for (int k = 0; k < 2; ++k) {
       sc::random_source().seed(seed);
       int type = sc::random_source().value() < 0.5f ? 4 : 3;  // the child's sex comes first
-      quality[k] = root.creatperson(type, k == 0 ? level : other).linggen();
+      quality[k] = members::creatperson(sect, type, k == 0 ? level : other).linggen();
     }
     if (quality[0] != quality[1]) return {seed, quality[0]};
   }
@@ -78,9 +78,9 @@ TEST_F(Family, TheChildsRootComesFromTheBetterParentOneGradeBetter) {
   he.set_linggen(5);
   she.set_linggen(2);
   // Her root 2 gives level 1; his own would give 4.
-  levelseed s = discriminating(*root, 1, 4);
+  levelseed s = discriminating(sect, 1, 4);
   sc::random_source().seed(s.seed);
-  ASSERT_TRUE(life::childborn(he));
+  ASSERT_TRUE(life::childborn(sect, he));
   EXPECT_EQ(newest().linggen(), s.quality);
 }
 
@@ -89,9 +89,9 @@ TEST_F(Family, APetsRootDoesNotCount) {
   pet.ispet = true;
   he.set_linggen(5);
   pet.set_linggen(0);
-  levelseed s = discriminating(*root, 4, 0);
+  levelseed s = discriminating(sect, 4, 0);
   sc::random_source().seed(s.seed);
-  ASSERT_TRUE(life::childborn(he));
+  ASSERT_TRUE(life::childborn(sect, he));
   EXPECT_EQ(newest().linggen(), s.quality);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Family, TheNewbornIsTheParentsApprenticeAndChild) {
     she.namel = "mother";
     person& member = fathersturn ? he : she;
     person& partner = fathersturn ? she : he;
-    ASSERT_TRUE(life::childborn(member));
+    ASSERT_TRUE(life::childborn(sect, member));
     person& child = newest();
     SCOPED_TRACE(fathersturn ? "his tick" : "her tick");
     EXPECT_TRUE(child.live());
@@ -144,7 +144,7 @@ TEST_F(Family, AChildOfAPetMayHaveItsEarsAndThenLosesTrait9) {
     pet.face.set("ear", 2);
     he.namel = "owner";
     pet.namel = "pet";
-    ASSERT_TRUE(life::childborn(he));
+    ASSERT_TRUE(life::childborn(sect, he));
     person& child = newest();
     EXPECT_EQ(child.namel, "owner");
     EXPECT_EQ(child.mother, pet.id);
@@ -168,7 +168,7 @@ TEST_F(Family, AParentsBeastEarsMayPassOn) {
     auto [he, she] = couple(2);
     faces({&he, &she});
     she.addtag(23);
-    ASSERT_TRUE(life::childborn(she));
+    ASSERT_TRUE(life::childborn(sect, she));
     person& child = newest();
     if (child.hastag(23)) {
       ++passed;
@@ -195,15 +195,15 @@ TEST_F(Family, TheVowOfSolitude) {
     p.lvuptime = c.lvuptime;
     p.set_fami(c.fami);
     if (c.trait != -1) p.addtag(c.trait);
-    if (c.partner) p.setpartner(add().id);
-    EXPECT_EQ(life::vowofsolitude(p), c.vows) << c.what;
+    if (c.partner) p.setpartner(sect, add().id);
+    EXPECT_EQ(life::vowofsolitude(sect, p), c.vows) << c.what;
   }
   for (auto [below, feel, code] : {std::tuple{true, -10, 89}, std::tuple{false, 100, 90}}) {
     person& p = add(2, 0);
     p.lvuptime = 150;
     p.set_fami(2);
     seedwhere([below](sc::Random& r) { return (r.value() < 0.9f) == below; });
-    ASSERT_TRUE(life::vowofsolitude(p));
+    ASSERT_TRUE(life::vowofsolitude(sect, p));
     EXPECT_TRUE(p.hastag(14)) << "whatever its outcome";
     EXPECT_EQ(p.feel(), feel);
     EXPECT_EQ(own(p).back(), std::vector<int>{code});
@@ -240,7 +240,7 @@ TEST_F(Family, DualCultivationNeedsAStalledMemberAndAWillingLowerPartner) {
       she.set_leave(true);
       she.set_live(false);
     }
-    EXPECT_EQ(life::dualcultivation(he), c.happens) << c.what;
+    EXPECT_EQ(life::dualcultivation(sect, he), c.happens) << c.what;
     EXPECT_EQ(she.live(), c.present && !c.happens) << c.what;
   }
 }
@@ -253,9 +253,9 @@ TEST_F(Family, DualCultivationAlwaysKillsThePartner) {
     he.lvuptime = 120;
     he._lvupsrate = 0;
     person& hers = add();
-    hers.setmaster(she.id);
+    hers.setmaster(sect, she.id);
     seedwhere([breaks](sc::Random& r) { return (r.value() < 0.3f) == breaks; });
-    ASSERT_TRUE(life::dualcultivation(he));
+    ASSERT_TRUE(life::dualcultivation(sect, he));
     EXPECT_TRUE(he.hastag(17));
     EXPECT_FALSE(she.live());
     EXPECT_TRUE(holds(hers.enemy, he.id)) << "her apprentice blames him";
@@ -272,7 +272,7 @@ TEST_F(Family, DualCultivationAlwaysKillsThePartner) {
   // Hers is trait 18.
   auto [he, she] = couple(2);
   she.lvuptime = 100;
-  ASSERT_TRUE(life::dualcultivation(she));
+  ASSERT_TRUE(life::dualcultivation(sect, she));
   EXPECT_TRUE(she.hastag(18));
   EXPECT_FALSE(he.live());
 }

@@ -20,7 +20,7 @@ class GuestVisits : public Romance {
     g.set_eventtime(1);
     g.eventnum = kind;
     listactive();
-    life::guestday(g);
+    life::guestday(sect, g);
   }
   static bool rescheduled(const person& g) { return g.eventtime() >= 360 && g.eventtime() <= 7199; }
 };
@@ -46,7 +46,7 @@ TEST_F(GuestVisits, TheFirstDrawChoosesTheKindByOrigin) {
           if (enemy) g.enemy.push_back(add().id);
           float lo = top ? b.hi - 0.004f : b.lo, hi = top ? b.hi : b.lo + 0.004f;
           seedwhere([lo, hi](sc::Random& r) { return within(r.value(), lo, hi); });
-          root->guestevent(g);
+          members::guestevent(g);
           int kind = !enemy && (b.kind == 56 || b.kind == 57) ? 0 : b.kind;
           EXPECT_EQ(g.eventnum, kind) << "origin " << fami << " at " << lo;
           EXPECT_TRUE(rescheduled(g)) << "a wait is drawn for every kind";
@@ -68,7 +68,7 @@ TEST_F(GuestVisits, TheShareOfNoFurtherVisit) {
     if (c.enemy) g.enemy.push_back(add().id);
     int none = 0, n = 20000;
     for (int i = 0; i < n; ++i) {
-      root->guestevent(g);
+      members::guestevent(g);
       none += g.eventnum == 0;
     }
     EXPECT_NEAR(static_cast<double>(none) / n, c.share, 0.01) << c.fami << " " << c.enemy;
@@ -79,7 +79,7 @@ TEST_F(GuestVisits, TheWaitIs360To7199Ticks) {
   person& g = visitor(2, 4);
   int lo = 1 << 30, hi = 0;
   for (int i = 0; i < 5000; ++i) {
-    root->guestevent(g);
+    members::guestevent(g);
     lo = std::min(lo, g.eventtime());
     hi = std::max(hi, g.eventtime());
   }
@@ -94,10 +94,10 @@ TEST_F(GuestVisits, TheVisitComesInTheTickTheCountdownReachesZero) {
   g.set_eventtime(2);
   g.eventnum = 60;
   listactive();
-  g.addday();
+  g.addday(sect);
   EXPECT_EQ(g.eventtime(), 1);
   EXPECT_EQ(g.fami(), 5);
-  g.addday();
+  g.addday(sect);
   EXPECT_EQ(g.fami(), kEvil);
   EXPECT_TRUE(g.hastag(15));
   EXPECT_TRUE(sectwrote({60, 5, g.id}));
@@ -106,17 +106,17 @@ TEST_F(GuestVisits, TheVisitComesInTheTickTheCountdownReachesZero) {
   person& idle = visitor(0, 5);
   idle.eventnum = 0;
   idle.set_eventtime(1);
-  idle.addday();
+  idle.addday(sect);
   EXPECT_EQ(idle.eventtime(), 1) << "no kind, no countdown";
 }
 
 TEST_F(GuestVisits, TurningEvilGivesUpThePost) {
   person& g = visitor(1, 4);
   g.set_job(31);
-  root->ints["work3tar1boss"] = g.id;
+  sect.ints["work3tar1boss"] = g.id;
   visitnow(g, 60);
   EXPECT_EQ(g.job(), 0);
-  EXPECT_EQ(root->ints["work3tar1boss"], -1);
+  EXPECT_EQ(sect.ints["work3tar1boss"], -1);
   EXPECT_TRUE(sectwrote({74, 31}));
 }
 
@@ -134,10 +134,10 @@ TEST_F(GuestVisits, AnUnansweredLoveCostsMoneyNeverBelowZero) {
            Case{"too much for a record", 8, 1e12, 800000, 1200000, 1},
        }) {
     SCOPED_TRACE(c.what);
-    root->floats["money"] = c.money;
+    sect.floats["money"] = c.money;
     person& g = visitor(c.realm, 4);
     person& x = add(c.realm, 0, life::kFemale);
-    g.setfriends(x.id);
+    g.setfriends(sect, x.id);
     visitnow(g, 59);
     ASSERT_FALSE(own(x).empty());
     std::vector<int> r = own(x).back();
@@ -149,7 +149,7 @@ TEST_F(GuestVisits, AnUnansweredLoveCostsMoneyNeverBelowZero) {
     EXPECT_TRUE(sectwrote(std::vector<int>(r.begin(), r.end())));
     // A flagged amount is the sum cut to ten thousands.
     double sum = c.flag ? r[4] * 10000.0 : r[4];
-    double left = root->floats["money"];
+    double left = sect.floats["money"];
     if (c.money >= sum)
       EXPECT_NEAR(left, c.money - sum, c.flag ? 10000 : 0);
     else
@@ -166,26 +166,26 @@ TEST_F(GuestVisits, OnlySomeGuestsClaimMoney) {
   };
   for (const Case& c : {Case{"origin 5", 5, -1, false}, Case{"trait 13", 6, 13, false},
                         Case{"trait 10", 4, 10, false}, Case{"loved back", 6, -1, true}}) {
-    root->floats["money"] = 1e6;
+    sect.floats["money"] = 1e6;
     person& g = visitor(3, c.fami);
     if (c.trait != -1) g.addtag(c.trait);
     person& x = add(3, 0, life::kFemale);
-    g.setfriends(x.id);
-    if (c.lovesback) x.setfriends(g.id);
+    g.setfriends(sect, x.id);
+    if (c.lovesback) x.setfriends(sect, g.id);
     visitnow(g, 59);
-    EXPECT_EQ(root->floats["money"], 1e6) << c.what;
+    EXPECT_EQ(sect.floats["money"], 1e6) << c.what;
     EXPECT_FALSE(ownhas(x, 59)) << c.what;
     EXPECT_TRUE(rescheduled(g)) << c.what;
   }
 }
 
 TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
-  root->floats["money"] = 5;
+  sect.floats["money"] = 5;
   person& father = add(3, 0);
   person& g = visitor(2, kEvil);
-  g.setfather(father.id);
+  g.setfather(sect, father.id);
   person& s = add(2, 0);
-  g.setenemy(s.id);
+  g.setenemy(sect, s.id);
   visitnow(g, 61);
   EXPECT_FALSE(g.live());
   EXPECT_EQ(g.eventtime(), 0) << "never rescheduled";
@@ -198,25 +198,25 @@ TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
   EXPECT_LE(r[2], 12000);
   EXPECT_EQ(r[3], 0);
   EXPECT_TRUE(sectwrote({61, s.id, g.id, r[2], 0}));
-  EXPECT_DOUBLE_EQ(root->floats["money"], 5.0 + r[2]);
+  EXPECT_DOUBLE_EQ(sect.floats["money"], 5.0 + r[2]);
   EXPECT_FALSE(grieved(father)) << "no death handling for the slain";
 
   // A bounty beyond a record's integer, added without limit.
-  root->floats["money"] = 3e9;
+  sect.floats["money"] = 3e9;
   person& big = visitor(8, kEvil);
   person& hero = add(8, 0);
-  big.setenemy(hero.id);
+  big.setenemy(sect, hero.id);
   visitnow(big, 61);
   r = own(hero).back();
   EXPECT_EQ(r[3], 1);
   EXPECT_GE(r[2], 800000);
-  EXPECT_GT(root->floats["money"], 3e9 + 7e9);
+  EXPECT_GT(sect.floats["money"], 3e9 + 7e9);
 }
 
 TEST_F(GuestVisits, OnlyAPresentSlayerSlays) {
   person& g = visitor(2, kEvil);
   person& s = add(3, 0);
-  g.setenemy(s.id);
+  g.setenemy(sect, s.id);
   s.set_leave(true);
   s.set_live(false);
   visitnow(g, 61);
@@ -227,7 +227,7 @@ TEST_F(GuestVisits, OnlyAPresentSlayerSlays) {
 TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
   person& g = visitor(2, 4);
   person& e = add(1, 0);
-  g.setenemy(e.id);
+  g.setenemy(sect, e.id);
   e.set_atk(500);
   visitnow(g, 56);
   EXPECT_EQ(e.atk(), 1);
@@ -236,7 +236,7 @@ TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
   EXPECT_TRUE(rescheduled(g));
 
   person& q = visitor(2, 5, life::kFemale);
-  q.setfriends(e.id);
+  q.setfriends(sect, e.id);
   e.set_atk(500);
   // The pick of the enemy, then the admirer's roll of 0.2.
   seedwhere([](sc::Random& r) {
@@ -262,7 +262,7 @@ TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
   }
   person& g = visitor(3, 6);
   person& e = add(1, 0);
-  g.setenemy(e.id);
+  g.setenemy(sect, e.id);
   visitnow(g, 57);
   EXPECT_TRUE(e.history.empty()) << "nothing worn";
   EXPECT_TRUE(rescheduled(g));
@@ -271,22 +271,22 @@ TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
 TEST_F(GuestVisits, CourtshipWaitsForThePlayerAndIsNotRescheduled) {
   person& g = visitor(2, 5, life::kFemale);
   person& x = add(2, 0);
-  g.setfriends(x.id);
-  x.setfriends(g.id);
+  g.setfriends(sect, x.id);
+  x.setfriends(sect, g.id);
   visitnow(g, 34);
   EXPECT_TRUE(g.onevent && x.onevent);
-  EXPECT_EQ(root->events.back(), entry("event34", {x.id, g.id}));
+  EXPECT_EQ(sect.events.back(), entry("event34", {x.id, g.id}));
   EXPECT_EQ(g.eventtime(), 0);
   EXPECT_EQ(g.eventnum, 34);
 
   person& low = visitor(1, 5, life::kFemale);
-  low.setfriends(x.id);
+  low.setfriends(sect, x.id);
   visitnow(low, 34);
   EXPECT_EQ(low.eventtime(), 0) << "realm 1 courts nobody, and never again";
 
   person& h = visitor(2, 5, life::kFemale);
   person& y = add(2, 0);
-  h.setfriends(y.id);  // not loved back
+  h.setfriends(sect, y.id);  // not loved back
   visitnow(h, 34);
   EXPECT_FALSE(h.onevent);
   EXPECT_TRUE(rescheduled(h));
@@ -297,10 +297,10 @@ TEST_F(GuestVisits, CourtshipOfASiblingIsCalledOffForGood) {
     person& father = add(4, 0);
     person& g = visitor(2, 5, life::kFemale);
     person& x = add(2, 0);
-    g.setfather(father.id);
-    x.setfather(father.id);
-    g.setfriends(x.id);
-    x.setfriends(g.id);
+    g.setfather(sect, father.id);
+    x.setfather(sect, father.id);
+    g.setfriends(sect, x.id);
+    x.setfriends(sect, g.id);
     seedwhere([cancels](sc::Random& r) { return (r.value() < 0.8f) == cancels; });
     visitnow(g, 34);
     EXPECT_EQ(g.onevent, !cancels);
@@ -320,17 +320,17 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
                         Case{"the leader is never taken", 0, 1, true, false},
                         Case{"the fallen are not carried off", 0, -1, false, false}}) {
     SCOPED_TRACE(c.what);
-    root->ints["def"] = c.def;
-    root->ints["atk"] = 0;
+    sect.ints["def"] = c.def;
+    sect.ints["atk"] = 0;
     person& master = add(4, 0);
     person& g = visitor(2, kEvil);
     g.set_atk(100);
     person& x = add(1, 0, life::kFemale);
-    x.setmaster(master.id);
+    x.setmaster(sect, master.id);
     x.set_job(c.job);
     x.set_atk(10);
-    g.setfriends(x.id);
-    std::size_t records = root->sectrecords.size();
+    g.setfriends(sect, x.id);
+    std::size_t records = sect.sectrecords.size();
     visitnow(g, 63);
     EXPECT_EQ(x.leave(), c.carried);
     EXPECT_EQ(ownhas(x, 63), c.held && c.job != 1);
@@ -345,7 +345,7 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
       EXPECT_TRUE(ownhas(x, 2)) << "killed in the defence";
     }
     if (c.job == 1) {
-      EXPECT_EQ(root->sectrecords.size(), records) << "no attack at all";
+      EXPECT_EQ(sect.sectrecords.size(), records) << "no attack at all";
     }
     if (c.held && c.job == 0) {
       EXPECT_TRUE(sectwrote({63, g.id, x.id}));
@@ -357,7 +357,7 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
 TEST_F(GuestVisits, ALoveLuredAway) {
   person& g = visitor(3, kEvil);
   person& x = add(2, 0, life::kFemale);
-  g.setfriends(x.id);
+  g.setfriends(sect, x.id);
   visitnow(g, 67);
   EXPECT_TRUE(x.leave());
   EXPECT_FALSE(x.live());
@@ -367,7 +367,7 @@ TEST_F(GuestVisits, ALoveLuredAway) {
 
   person& h = visitor(2, kEvil);
   person& y = add(2, 0, life::kFemale);
-  h.setfriends(y.id);
+  h.setfriends(sect, y.id);
   visitnow(h, 67);
   EXPECT_TRUE(y.live()) << "not below the guest's realm";
 }
@@ -389,15 +389,15 @@ TEST_F(GuestVisits, EnmityGiftsAndFriendship) {
   EXPECT_EQ(own(x).back(), (std::vector<int>{62, evil.id}));
 
   person& giver = visitor(2, 6);
-  giver.setfriends(x.id);
+  giver.setfriends(sect, x.id);
   visitnow(giver, 55);
   std::vector<int> r = own(x).back();
   ASSERT_EQ(r.size(), 6u);
   EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{55, 6, giver.id, x.id}));
-  EXPECT_EQ(root->equips[r[4]].at(r[5])->owner(), x.id);
+  EXPECT_EQ(sect.equips[r[4]].at(r[5])->owner(), x.id);
 
   person& friendly = visitor(2, 5);
-  x.blankfriends();
+  x.blankfriends(sect);
   seedwhere(allpass);
   visitnow(friendly, 65);
   EXPECT_EQ(own(x).back(), (std::vector<int>{65, 5, friendly.id}));
@@ -411,7 +411,7 @@ TEST_F(GuestVisits, EnmityGiftsAndFriendship) {
 
   person& admirer = add(2, 0, life::kFemale);
   person& cold = visitor(2, 4);
-  admirer.setfriends(cold.id);
+  admirer.setfriends(sect, cold.id);
   visitnow(cold, 58);
   EXPECT_EQ(admirer.feel(), -5);
   EXPECT_EQ(own(admirer).back(), (std::vector<int>{58, admirer.id, 4, cold.id}));

@@ -35,7 +35,7 @@ TEST_F(LookAlike, TheFirstWithTheDeadPartnersEyesIsLoved) {
   person& m = lookalike();
   listactive();
   seedwhere([](sc::Random& r) { return r.value() < 0.3f; });
-  ASSERT_TRUE(life::lookalike(he));
+  ASSERT_TRUE(life::lookalike(sect, he));
   EXPECT_EQ(he.friends, std::vector<int>{m.id});
   std::vector<int> record = {140, he.id, she.id, m.id};
   EXPECT_EQ(own(he).back(), record);
@@ -56,17 +56,17 @@ TEST_F(LookAlike, OnlyADeadPartnerHasALookAlike) {
     lookalike();
     listactive();
     seedwhere([](sc::Random& r) { return r.value() < 0.3f; });
-    EXPECT_FALSE(life::lookalike(he)) << (away ? "away" : "alive");
+    EXPECT_FALSE(life::lookalike(sect, he)) << (away ? "away" : "alive");
   }
 }
 
 TEST_F(LookAlike, AGiftToTheLookAlike) {
   auto [he, she] = widower();
   person& m = lookalike();
-  he.setfriends(m.id);
-  EXPECT_FALSE(life::lookalikegift(he)) << "nothing to give";
+  he.setfriends(sect, m.id);
+  EXPECT_FALSE(life::lookalikegift(sect, he)) << "nothing to give";
   equip& a = artifact(3, 2, he.id);
-  ASSERT_TRUE(life::lookalikegift(he));
+  ASSERT_TRUE(life::lookalikegift(sect, he));
   EXPECT_EQ(a.owner(), m.id);
   EXPECT_EQ(m.equip[3], -1) << "given, not worn";
   std::vector<int> record = {142, he.id, m.id, 3, a.id};
@@ -88,16 +88,16 @@ TEST_F(LookAlike, TheLookAlikesLoveGoesToThePlayerUnlessSheGivesUp) {
     auto [he, she] = widower();
     if (c.wifehadmaster) she.master = add(4, 0).id;
     person& m = lookalike();
-    he.setfriends(m.id);
-    m.setfriends(he.id);
+    he.setfriends(sect, m.id);
+    m.setfriends(sect, he.id);
     seedwhere([&c](sc::Random& r) { return (r.value() < 0.1f) == c.givesup; });
-    std::size_t events = root->events.size();
-    ASSERT_TRUE(life::lookalikelove(he));
-    EXPECT_EQ(root->events.size(), events + (c.queued ? 1 : 0));
+    std::size_t events = sect.events.size();
+    ASSERT_TRUE(life::lookalikelove(sect, he));
+    EXPECT_EQ(sect.events.size(), events + (c.queued ? 1 : 0));
     EXPECT_EQ(he.onevent, c.queued);
     EXPECT_EQ(m.onevent, c.queued);
     if (c.queued) {
-      EXPECT_EQ(root->events.back(), entry("event145", {m.id, he.id}));
+      EXPECT_EQ(sect.events.back(), entry("event145", {m.id, he.id}));
     } else {
       EXPECT_FALSE(holds(m.friends, he.id));
       EXPECT_TRUE(holds(m.enemy, he.id));
@@ -113,10 +113,10 @@ TEST_F(LookAlike, TheSecondMarriageBreaksBothWaysEvenWhenOneSided) {
   person& he = add(3, 0);
   person& third = add(3, 0, life::kFemale);
   m.partner = he.id;
-  he.setpartner(third.id);  // no longer hers
-  m.setfriends(he.id);
+  he.setpartner(sect, third.id);  // no longer hers
+  m.setfriends(sect, he.id);
   m.addflag(20);
-  ASSERT_TRUE(life::secondmarriagebreaks(m));
+  ASSERT_TRUE(life::secondmarriagebreaks(sect, m));
   EXPECT_EQ(m.partner, -1);
   EXPECT_EQ(he.partner, -1);
   EXPECT_EQ(third.partner, he.id) << "no other tie is touched";
@@ -129,8 +129,8 @@ TEST_F(LookAlike, TheSecondMarriageBreaksBothWaysEvenWhenOneSided) {
   EXPECT_TRUE(sectwrote(record));
 
   person& plain = lookalike();
-  plain.setpartner(add(3, 0).id);
-  EXPECT_FALSE(life::secondmarriagebreaks(plain)) << "only the look-alike's marriage";
+  plain.setpartner(sect, add(3, 0).id);
+  EXPECT_FALSE(life::secondmarriagebreaks(sect, plain)) << "only the look-alike's marriage";
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ TEST_F(Loves, AGiftFromAnAwayAdmirerFailsEvenWhenAnotherCouldGive) {
   person& p = add(1, 0, life::kFemale);
   person& away = add(1, 0);
   person& giver = add(1, 0);
-  away.setfriends(p.id);
-  giver.setfriends(p.id);
+  away.setfriends(sect, p.id);
+  giver.setfriends(sect, p.id);
   away.set_leave(true);
   away.set_live(false);
   equip& a = artifact(2, 1, giver.id);
   // The pick below 3 falls on the first admirer.
   seedwhere([](sc::Random& r) { return r.range(0.0f, 2.99f) < 1.0f; });
-  EXPECT_FALSE(life::admirergift(p));
+  EXPECT_FALSE(life::admirergift(sect, p));
   EXPECT_EQ(a.owner(), giver.id);
   EXPECT_TRUE(p.history.empty());
 
   seedwhere([](sc::Random& r) { return within(r.range(0.0f, 2.99f), 1, 2); });
-  ASSERT_TRUE(life::admirergift(p));
+  ASSERT_TRUE(life::admirergift(sect, p));
   EXPECT_EQ(a.owner(), p.id);
   EXPECT_EQ(p.equip[2], a.id) << "worn in its empty slot";
   std::vector<int> record = {55, -1, p.id, giver.id, 2, a.id};
@@ -40,13 +40,13 @@ TEST_F(Loves, AGiftFromAnAwayAdmirerFailsEvenWhenAnotherCouldGive) {
 TEST_F(Loves, AGuestAdmirerBringsANewArtifactNearItsRealm) {
   person& p = add(1, 0, life::kFemale);
   person& g = visitor(3, 5);
-  g.setfriends(p.id);
+  g.setfriends(sect, p.id);
   seedwhere([](sc::Random& r) { return r.range(0.0f, 1.99f) < 1.0f; });
-  ASSERT_TRUE(life::admirergift(p));
+  ASSERT_TRUE(life::admirergift(sect, p));
   std::vector<int> r = own(p).back();
   ASSERT_EQ(r.size(), 6u);
   EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{55, 5, p.id, g.id}));
-  equip& a = *root->equips[r[4]].at(r[5]);
+  equip& a = *sect.equips[r[4]].at(r[5]);
   EXPECT_EQ(a.owner(), p.id);
   EXPECT_GE(a.level, 2);
   EXPECT_LE(a.level, 4);
@@ -61,14 +61,14 @@ TEST_F(Loves, WithNoAdmirerAVisitorGivesOnlyToThoseWhoGoOut) {
   };
   person& worker = add(2, 0);
   worker.set_job(3);
-  std::size_t before = root->persons.size();
+  std::size_t before = sect.persons.size();
   seedwhere(nomember);
-  EXPECT_FALSE(life::admirergift(worker));
-  EXPECT_EQ(root->persons.size(), before);
+  EXPECT_FALSE(life::admirergift(sect, worker));
+  EXPECT_EQ(sect.persons.size(), before);
 
   person& p = add(2, 0);
   seedwhere(nomember);
-  ASSERT_TRUE(life::admirergift(p));
+  ASSERT_TRUE(life::admirergift(sect, p));
   person& v = newest();
   EXPECT_TRUE(v.guest());
   EXPECT_EQ(v.sex(), life::kFemale);
@@ -90,7 +90,7 @@ TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
     r.range(0.0f, 0.99f);
     return r.value() < 0.7f && r.value() < 0.1f;
   });
-  EXPECT_FALSE(life::newacquaintance(p));
+  EXPECT_FALSE(life::newacquaintance(sect, p));
   EXPECT_TRUE(p.history.empty());
 
   person& q = add(1, 0, life::kFemale);
@@ -101,7 +101,7 @@ TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
     r.range(0.0f, 0.99f);
     return r.value() < 0.7f && r.value() >= 0.1f && r.value() < 0.1f;
   });
-  ASSERT_TRUE(life::newacquaintance(p));
+  ASSERT_TRUE(life::newacquaintance(sect, p));
   EXPECT_EQ(p.friends, std::vector<int>{q.id});
   EXPECT_EQ(own(p).back(), (std::vector<int>{65, -1, q.id}));
   EXPECT_EQ(own(q).back(), (std::vector<int>{66, -1, p.id}));
@@ -125,7 +125,7 @@ TEST_F(Loves, TheUnansweredLove) {
     p.friends = {c.love.id};
     c.love.friends = c.lovesback ? std::vector<int>{p.id} : std::vector<int>{};
     int feel = p.feel();
-    EXPECT_EQ(life::unansweredlove(p), c.happens) << c.what;
+    EXPECT_EQ(life::unansweredlove(sect, p), c.happens) << c.what;
     EXPECT_EQ(p.feel(), feel - (c.happens ? 5 : 0));
   }
   EXPECT_EQ(own(p).back(), (std::vector<int>{58, p.id, 5, g.id}));
@@ -133,34 +133,34 @@ TEST_F(Loves, TheUnansweredLove) {
 
   p.friends = {g.id};
   p.addtag(14);
-  EXPECT_FALSE(life::unansweredlove(p)) << "the vowed feel no such love";
+  EXPECT_FALSE(life::unansweredlove(sect, p)) << "the vowed feel no such love";
 }
 
 TEST_F(Loves, LoveForTheMasterOrAnApprentice) {
   person& master = add(3, 0, life::kFemale);
   person& p = add(1, 0);
-  p.setmaster(master.id);
-  p.setfriends(master.id);
-  ASSERT_TRUE(life::masterlove(p));
+  p.setmaster(sect, master.id);
+  p.setfriends(sect, master.id);
+  ASSERT_TRUE(life::masterlove(sect, p));
   EXPECT_EQ(p.feel(), -10);
   EXPECT_EQ(own(p).back(), (std::vector<int>{120, p.id, master.id}));
 
-  master.setfriends(p.id);
-  ASSERT_TRUE(life::masterlove(p));
+  master.setfriends(sect, p.id);
+  ASSERT_TRUE(life::masterlove(sect, p));
   EXPECT_EQ(master.feel(), -10);
   EXPECT_EQ(own(p).back(), (std::vector<int>{77, 0, master.id}));
   EXPECT_EQ(own(master).back(), (std::vector<int>{77, 4, p.id}));
   EXPECT_TRUE(sectwrote({77, p.id, 0, master.id}));
 
   person& a = add(0, 0, life::kFemale);
-  a.setmaster(master.id);
+  a.setmaster(sect, master.id);
   person& other = add();
   master.friends = {other.id, a.id};
-  ASSERT_TRUE(life::masterlove(master));
+  ASSERT_TRUE(life::masterlove(sect, master));
   EXPECT_EQ(own(master).back(), (std::vector<int>{121, master.id, a.id}));
 
-  master.setpartner(add().id);
-  EXPECT_FALSE(life::masterlove(master));
+  master.setpartner(sect, add().id);
+  EXPECT_FALSE(life::masterlove(sect, master));
 }
 
 TEST_F(Loves, LoveForOneOfTheEvilPath) {
@@ -168,10 +168,10 @@ TEST_F(Loves, LoveForOneOfTheEvilPath) {
     person& p = add(1, 0);
     person& plain = add(1, 0, life::kFemale);
     person& evil = visitor(1, 7, life::kFemale);
-    p.setfriends(plain.id);
-    p.setfriends(evil.id);
+    p.setfriends(sect, plain.id);
+    p.setfriends(sect, evil.id);
     seedwhere([below](sc::Random& r) { return (r.value() < 0.9f) == below; });
-    ASSERT_TRUE(life::evillove(p));
+    ASSERT_TRUE(life::evillove(sect, p));
     EXPECT_EQ(p.feel(), feel);
     EXPECT_EQ(own(p).back(), (std::vector<int>{code, p.id, evil.id}));
     EXPECT_EQ(holds(p.friends, evil.id), below);
@@ -181,20 +181,20 @@ TEST_F(Loves, LoveForOneOfTheEvilPath) {
 TEST_F(Loves, AProposalWaitsForThePlayer) {
   person& p = add(2, 0);
   person& g = visitor(2, 6, life::kFemale);
-  p.setfriends(g.id);
-  g.setfriends(p.id);
-  ASSERT_TRUE(life::proposal(p));
+  p.setfriends(sect, g.id);
+  g.setfriends(sect, p.id);
+  ASSERT_TRUE(life::proposal(sect, p));
   EXPECT_TRUE(p.onevent);
   EXPECT_TRUE(g.onevent);
-  EXPECT_EQ(root->events.back(),
+  EXPECT_EQ(sect.events.back(),
             (std::vector<std::string>{"event78", std::to_string(p.id), "6", std::to_string(g.id)}));
 
   person& q = add(2, 0);
   person& m = add(2, 0, life::kFemale);
-  q.setfriends(m.id);
-  m.setfriends(q.id);
-  ASSERT_TRUE(life::proposal(q));
-  EXPECT_EQ(root->events.back(), entry("event78", {q.id, -1, m.id}));
+  q.setfriends(sect, m.id);
+  m.setfriends(sect, q.id);
+  ASSERT_TRUE(life::proposal(sect, q));
+  EXPECT_EQ(sect.events.back(), entry("event78", {q.id, -1, m.id}));
 }
 
 TEST_F(Loves, NoProposalWhenItCannotBe) {
@@ -210,13 +210,13 @@ TEST_F(Loves, NoProposalWhenItCannotBe) {
     person& p = add(c.realm, 0);
     person& x = c.evil ? visitor(2, 7, life::kFemale) : add(2, 0, life::kFemale);
     if (c.vowed) p.addtag(14);
-    if (c.related) p.setmother(x.id);
-    p.setfriends(x.id);
-    x.setfriends(p.id);
-    EXPECT_FALSE(life::proposal(p)) << c.what;
+    if (c.related) p.setmother(sect, x.id);
+    p.setfriends(sect, x.id);
+    x.setfriends(sect, p.id);
+    EXPECT_FALSE(life::proposal(sect, p)) << c.what;
     EXPECT_FALSE(p.onevent);
   }
-  EXPECT_TRUE(root->events.empty());
+  EXPECT_TRUE(sect.events.empty());
 }
 
 TEST_F(Loves, ASharedFatherCallsOffAProposalFourTimesInFive) {
@@ -224,12 +224,12 @@ TEST_F(Loves, ASharedFatherCallsOffAProposalFourTimesInFive) {
     person& father = add(3, 0);
     person& p = add(2, 0);
     person& x = add(2, 0, life::kFemale);
-    p.setfather(father.id);
-    x.setfather(father.id);
-    p.setfriends(x.id);
-    x.setfriends(p.id);
+    p.setfather(sect, father.id);
+    x.setfather(sect, father.id);
+    p.setfriends(sect, x.id);
+    x.setfriends(sect, p.id);
     seedwhere([cancels](sc::Random& r) { return (r.value() < 0.8f) == cancels; });
-    EXPECT_EQ(life::proposal(p), !cancels);
+    EXPECT_EQ(life::proposal(sect, p), !cancels);
     EXPECT_EQ(x.onevent, !cancels);
   }
 }
@@ -239,17 +239,17 @@ TEST_F(Loves, MatchmakingTakesTheFirstSuitableMemberWithoutARoll) {
   person& sameSex = add(2, 0);
   person& lower = add(1, 0, life::kFemale);
   person& taken = add(2, 0, life::kFemale);
-  taken.setpartner(add().id);
+  taken.setpartner(sect, add().id);
   person& first = add(2, 0, life::kFemale);
   person& second = add(2, 0, life::kFemale);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() < 0.7f; });
-  ASSERT_TRUE(life::matchmaking(p));
+  ASSERT_TRUE(life::matchmaking(sect, p));
   EXPECT_EQ(p.friends, std::vector<int>{first.id});
   EXPECT_EQ(first.friends, std::vector<int>{p.id});
   EXPECT_TRUE(p.onevent && first.onevent);
   EXPECT_FALSE(second.onevent || sameSex.onevent || lower.onevent);
-  EXPECT_EQ(root->events.back(), entry("event81", {p.id, first.id}));
+  EXPECT_EQ(sect.events.back(), entry("event81", {p.id, first.id}));
 }
 
 TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
@@ -257,13 +257,13 @@ TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
   worker.set_job(4);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
-  EXPECT_FALSE(life::matchmaking(worker));
-  EXPECT_TRUE(root->events.empty());
+  EXPECT_FALSE(life::matchmaking(sect, worker));
+  EXPECT_TRUE(sect.events.empty());
 
   person& p = add(2, 0, life::kFemale);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
-  ASSERT_TRUE(life::matchmaking(p));
+  ASSERT_TRUE(life::matchmaking(sect, p));
   person& v = newest();
   EXPECT_TRUE(v.guest());
   EXPECT_EQ(v.sex(), life::kMale);
@@ -272,7 +272,7 @@ TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
   EXPECT_TRUE(v.level_l() >= 1 && v.level_l() <= 3);
   EXPECT_EQ(v.level_s(), 2);
   EXPECT_TRUE(v.onevent);
-  EXPECT_EQ(root->events.back(), entry("event34", {p.id, v.id}));
+  EXPECT_EQ(sect.events.back(), entry("event34", {p.id, v.id}));
 }
 
 TEST_F(Loves, TheVowedAreNeverMatched) {
@@ -280,15 +280,15 @@ TEST_F(Loves, TheVowedAreNeverMatched) {
   p.addtag(14);
   add(2, 0, life::kFemale);
   listactive();
-  EXPECT_FALSE(life::matchmaking(p));
+  EXPECT_FALSE(life::matchmaking(sect, p));
 }
 
 TEST_F(Loves, ElopementWithAMarriedLove) {
   person& p = add(3, 0);
   auto [husband, x] = couple(2);
-  p.setfriends(x.id);
+  p.setfriends(sect, x.id);
   seedwhere([](sc::Random& r) { return r.value() < 0.01f; });
-  ASSERT_TRUE(life::elopement(p));
+  ASSERT_TRUE(life::elopement(sect, p));
   EXPECT_TRUE(p.guest() && p.leave() && p.live());
   EXPECT_EQ(p.fami(), 7);
   EXPECT_TRUE(p.hastag(15));
@@ -303,8 +303,8 @@ TEST_F(Loves, ElopementWithAMarriedLove) {
 
   person& q = add(3, 0);
   auto [other, y] = couple(3);  // not below q's realm: it stays unanswered
-  q.setfriends(y.id);
-  ASSERT_TRUE(life::elopement(q));
+  q.setfriends(sect, y.id);
+  ASSERT_TRUE(life::elopement(sect, q));
   EXPECT_EQ(q.feel(), -5);
   EXPECT_EQ(own(q).back(), (std::vector<int>{84, y.id}));
   EXPECT_TRUE(sectwrote({84, q.id, y.id}));
@@ -315,9 +315,9 @@ TEST_F(Loves, ALoveLuredAwayLeavesTheLurerOutOfTheReactions) {
   person& p = add(3, 0);
   person& master = add(4, 0);
   person& x = add(1, 0, life::kFemale);
-  x.setmaster(master.id);
-  p.setfriends(x.id);
-  ASSERT_TRUE(life::loveluredaway(p));
+  x.setmaster(sect, master.id);
+  p.setfriends(sect, x.id);
+  ASSERT_TRUE(life::loveluredaway(sect, p));
   EXPECT_TRUE(x.leave());
   EXPECT_FALSE(x.live());
   EXPECT_EQ(x.partner0(), p.id);
@@ -330,11 +330,11 @@ TEST_F(Loves, ALoveLuredAwayLeavesTheLurerOutOfTheReactions) {
 TEST_F(Loves, Breakup) {
   for (auto [below, code] : {std::pair{true, 104}, std::pair{false, 103}}) {
     auto [he, she] = couple(1);
-    he.setmaster(add(3, 0).id);
-    she.setmaster(add(3, 0).id);
-    she.setfriends(he.id);
+    he.setmaster(sect, add(3, 0).id);
+    she.setmaster(sect, add(3, 0).id);
+    she.setfriends(sect, he.id);
     seedwhere([below](sc::Random& r) { return (r.value() < 0.3f) == below; });
-    ASSERT_TRUE(life::breakup(he));
+    ASSERT_TRUE(life::breakup(sect, he));
     EXPECT_EQ(he.partner, -1);
     EXPECT_EQ(she.partner, -1);
     EXPECT_FALSE(holds(she.friends, he.id));
@@ -345,11 +345,11 @@ TEST_F(Loves, Breakup) {
     EXPECT_TRUE(sectwrote(record));
   }
   auto [he, she] = couple(1);
-  he.setmaster(add(3, 0).id);
-  EXPECT_FALSE(life::breakup(he)) << "she has no master";
-  she.setmaster(add(3, 0).id);
-  he.setfriends(she.id);
-  EXPECT_FALSE(life::breakup(he)) << "he still loves her";
+  he.setmaster(sect, add(3, 0).id);
+  EXPECT_FALSE(life::breakup(sect, he)) << "she has no master";
+  she.setmaster(sect, add(3, 0).id);
+  he.setfriends(sect, she.id);
+  EXPECT_FALSE(life::breakup(sect, he)) << "he still loves her";
 }
 
 TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
@@ -357,10 +357,10 @@ TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
     person& p = add(1, 0);
     person& m = add(1, 0, life::kFemale);
     person& r = add(1, 0);
-    p.setfriends(m.id);
-    m.setfriends(r.id);
+    p.setfriends(sect, m.id);
+    m.setfriends(sect, r.id);
     r.set_atk(atk);
-    ASSERT_TRUE(life::rivalinlove(p));
+    ASSERT_TRUE(life::rivalinlove(sect, p));
     EXPECT_EQ(r.atk(), after) << atk;
     std::vector<int> record = {124, p.id, m.id, r.id};
     EXPECT_EQ(own(p).back(), record);
@@ -369,9 +369,9 @@ TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
   }
   person& p = add(1, 0);
   person& m = add(1, 0, life::kFemale);
-  p.setfriends(m.id);
-  m.setfriends(p.id);
-  EXPECT_FALSE(life::rivalinlove(p)) << "she loves him: no rival";
+  p.setfriends(sect, m.id);
+  m.setfriends(sect, p.id);
+  EXPECT_FALSE(life::rivalinlove(sect, p)) << "she loves him: no rival";
 }
 
 TEST_F(Loves, MatchmakingBetweenApprentices) {
@@ -380,19 +380,19 @@ TEST_F(Loves, MatchmakingBetweenApprentices) {
   person& away = add(1, 0, life::kFemale);
   person& fond = add(1, 0, life::kFemale);
   person& same = add(1, 0);
-  for (person* x : {&a, &away, &fond, &same}) x->setmaster(p.id);
+  for (person* x : {&a, &away, &fond, &same}) x->setmaster(sect, p.id);
   away.set_leave(true);
   away.set_live(false);
-  fond.setfriends(add().id);
+  fond.setfriends(sect, add().id);
   // Every roll passes, and still none fits.
   seedwhere([](sc::Random& r) { return r.value() < 0.1f && r.value() < 0.1f; });
-  EXPECT_FALSE(life::apprenticematch(p));
+  EXPECT_FALSE(life::apprenticematch(sect, p));
   EXPECT_TRUE(p.history.empty());
 
   person& b = add(1, 0, life::kFemale);
-  b.setmaster(p.id);
+  b.setmaster(sect, p.id);
   seedwhere([](sc::Random& r) { return r.value() < 0.1f && r.value() < 0.1f && r.value() < 0.1f; });
-  ASSERT_TRUE(life::apprenticematch(p));
+  ASSERT_TRUE(life::apprenticematch(sect, p));
   EXPECT_TRUE(holds(b.friends, a.id));
   std::vector<int> record = {118, a.id, p.id, b.id};
   EXPECT_EQ(own(a).back(), record);
@@ -403,21 +403,21 @@ TEST_F(Loves, MatchmakingBetweenApprentices) {
 TEST_F(Loves, TokensFromAdmirers) {
   person& p = add(1, 0);
   person& four = visitor(1, 4, life::kFemale);
-  four.setfriends(p.id);
-  ASSERT_TRUE(life::admirertokens(p));
+  four.setfriends(sect, p.id);
+  ASSERT_TRUE(life::admirertokens(sect, p));
   EXPECT_EQ(p.feel(), 1);
   EXPECT_EQ(own(p).back(), (std::vector<int>{135, four.id, p.id}));
-  p.setenemy(four.id);
-  EXPECT_FALSE(life::admirertokens(p)) << "no token from an enemy";
+  p.setenemy(sect, four.id);
+  EXPECT_FALSE(life::admirertokens(sect, p)) << "no token from an enemy";
 
   person& q = add(1, 0);
   person& six = visitor(1, 6, life::kFemale);
-  six.setfriends(q.id);
+  six.setfriends(sect, q.id);
   seedwhere([](sc::Random& r) {
     r.range(0.0f, 0.99f);
     return r.value() < 0.1f;
   });
-  ASSERT_TRUE(life::admirertokens(q));
+  ASSERT_TRUE(life::admirertokens(sect, q));
   EXPECT_EQ(q.fu(), 1);
   EXPECT_TRUE(sectwrote({136, six.id, q.id}));
 }

@@ -13,16 +13,16 @@ using Pets = Romance;
 
 TEST_F(Pets, APetComesNearOnlyToOneWithoutAPet) {
   person& p = add();
-  ASSERT_TRUE(life::petnear(p));
+  ASSERT_TRUE(life::petnear(sect, p));
   EXPECT_EQ(p.flags, std::vector<int>{0});
   EXPECT_EQ(own(p).back(), std::vector<int>{107});
   EXPECT_TRUE(sectwrote({107, p.id}));
-  EXPECT_FALSE(life::petnear(p)) << "it is already near";
+  EXPECT_FALSE(life::petnear(sect, p)) << "it is already near";
 
   person& owner = add();
   owner.addtag(21);
-  EXPECT_FALSE(life::petnear(owner));
-  EXPECT_FALSE(life::petarrives(owner)) << "no pet was near";
+  EXPECT_FALSE(life::petnear(sect, owner));
+  EXPECT_FALSE(life::petarrives(sect, owner)) << "no pet was near";
 }
 
 // Whether a syllable of the spirit names begins `name` at `pos`, and how long it is.
@@ -50,10 +50,10 @@ TEST_F(Pets, APetArrivesWithItsKindsFixedColoursEarsAndName) {
   for (int i = 0; i < 30; ++i) {
     person& p = add(1, 0, i % 2 == 0 ? life::kMale : life::kFemale);
     p.addflag(0);
-    std::size_t before = root->persons.size();
-    ASSERT_TRUE(life::petarrives(p));
+    std::size_t before = sect.persons.size();
+    ASSERT_TRUE(life::petarrives(sect, p));
     EXPECT_TRUE(p.flags.empty());
-    ASSERT_EQ(root->persons.size(), before + 1);
+    ASSERT_EQ(sect.persons.size(), before + 1);
     person& pet = newest();
     EXPECT_EQ(p.pet(), pet.id);
     EXPECT_TRUE(pet.ispet);
@@ -91,23 +91,23 @@ TEST_F(Pets, APetArrivesWithItsKindsFixedColoursEarsAndName) {
 
 TEST_F(Pets, JoyWithThePetAndItsComingOfAge) {
   person& p = add();
-  EXPECT_FALSE(life::petjoy(p));
+  EXPECT_FALSE(life::petjoy(sect, p));
   p.addflag(0);
-  ASSERT_TRUE(life::petarrives(p));
-  person& pet = life::at(p.pet());
-  ASSERT_TRUE(life::petjoy(p));
+  ASSERT_TRUE(life::petarrives(sect, p));
+  person& pet = life::at(sect, p.pet());
+  ASSERT_TRUE(life::petjoy(sect, p));
   EXPECT_EQ(p.feel(), 20);
   EXPECT_EQ(own(p).back(), (std::vector<int>{110, p.id}));
 
   pet.set_age(14);
-  EXPECT_FALSE(life::petcomesofage(p));
+  EXPECT_FALSE(life::petcomesofage(sect, p));
   pet.set_age(15);
-  ASSERT_TRUE(life::petcomesofage(p));
+  ASSERT_TRUE(life::petcomesofage(sect, p));
   EXPECT_EQ(p.flags, std::vector<int>{1});
   EXPECT_EQ(own(p).back(), (std::vector<int>{112, p.id, pet.id}));
-  EXPECT_FALSE(life::petcomesofage(p)) << "once";
+  EXPECT_FALSE(life::petcomesofage(sect, p)) << "once";
 
-  ASSERT_TRUE(life::petjoy(p));
+  ASSERT_TRUE(life::petjoy(sect, p));
   EXPECT_EQ(own(p).back(), (std::vector<int>{111, pet.id, p.id}));
   EXPECT_TRUE(sectwrote({111, pet.id, p.id}));
 }
@@ -116,19 +116,19 @@ TEST_F(Pets, TheGrownPetTakesHumanFormOnlyForOneWithoutAPartner) {
   person& p = add();
   person& love = add(0, 0, life::kFemale);
   p.addflag(0);
-  ASSERT_TRUE(life::petarrives(p));
+  ASSERT_TRUE(life::petarrives(sect, p));
   p.addflag(1);
-  p.setfriends(love.id);
-  ASSERT_TRUE(life::pethumanform(p));
+  p.setfriends(sect, love.id);
+  ASSERT_TRUE(life::pethumanform(sect, p));
   EXPECT_TRUE(p.onevent);
   EXPECT_TRUE(p.friends.empty());
   EXPECT_TRUE(love.refriends.empty());
-  EXPECT_EQ(root->events.back(), entry("event113", {p.id, p.pet()}));
+  EXPECT_EQ(sect.events.back(), entry("event113", {p.id, p.pet()}));
 
   person& q = add();
   q.addflag(1);
-  q.setpartner(add(0, 0, life::kFemale).id);
-  EXPECT_FALSE(life::pethumanform(q));
+  q.setpartner(sect, add(0, 0, life::kFemale).id);
+  EXPECT_FALSE(life::pethumanform(sect, q));
 }
 
 TEST_F(Pets, ThePetAndThePartner) {
@@ -146,14 +146,14 @@ TEST_F(Pets, ThePetAndThePartner) {
         Case{state::waiting, 100, false, 100, 0, 0}}) {
     auto [he, she] = couple(1);
     he.addflag(0);
-    ASSERT_TRUE(life::petarrives(he));
+    ASSERT_TRUE(life::petarrives(sect, he));
     he.addflag(1);
     int pet = he.pet();
     she.set_atk(c.atk);
     if (c.partner == state::dead) she.set_live(false);
     if (c.partner == state::ascended) she.set_fly(true);
     if (c.partner == state::waiting) she.onevent = true;
-    EXPECT_EQ(life::petandpartner(he), c.happens);
+    EXPECT_EQ(life::petandpartner(sect, he), c.happens);
     EXPECT_EQ(she.atk(), c.atkafter) << c.atk;
     EXPECT_EQ(he.feel(), c.feel);
     if (c.code == 115) {
@@ -166,10 +166,10 @@ TEST_F(Pets, ThePetAndThePartner) {
   // With the pet as the partner nothing happens.
   person& p = add();
   p.addflag(0);
-  ASSERT_TRUE(life::petarrives(p));
+  ASSERT_TRUE(life::petarrives(sect, p));
   p.addflag(1);
-  p.setpartner(p.pet());
-  EXPECT_FALSE(life::petandpartner(p));
+  p.setpartner(sect, p.pet());
+  EXPECT_FALSE(life::petandpartner(sect, p));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class Romance : public Sect {
   pair couple(int realm = 1) {
     person& he = add(realm, 0, life::kMale);
     person& she = add(realm, 0, life::kFemale);
-    he.setpartner(she.id);
+    he.setpartner(sect, she.id);
     return {he, she};
   }
 
@@ -35,7 +35,7 @@ class Romance : public Sect {
 
   // A random face for each person, so that parts and colours can be compared.
   void faces(std::initializer_list<person*> people) {
-    for (person* p : people) p->face = root->randomface(p->sex());
+    for (person* p : people) p->face = randomface(p->sex());
   }
 
   static std::vector<std::string> entry(const char* head, std::initializer_list<int> ids) {
@@ -49,5 +49,5 @@ class Romance : public Sect {
   }
 
   // The newest person.
-  person& newest() { return *root->persons.rbegin()->second; }
+  person& newest() { return *sect.persons.rbegin()->second; }
 };

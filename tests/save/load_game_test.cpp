@@ -1,5 +1,5 @@
-// The load: a round trip into a fresh controller, the binding to the device, the restore
-// of the backups, the dialogs and their named answers, and damaged files of every kind.
+// The load: a round trip into a fresh state, the binding to the device, the restore of the
+// backups, damaged files of every kind and the reset of the game state.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/dns.h"
-#include "platform/routine.h"
 #include "save_fixture.h"
+#include "support/text_fixture.h"  // DebugLines
 
 namespace {
 
@@ -52,24 +51,23 @@ class LoadGame : public SaveTest {
  protected:
   void SetUp() override {
     SaveTest::SetUp();
-    buildsect(*root, 8, 6);
+    buildsect(sect, 8, 6);
   }
 };
 
 TEST_F(LoadGame, ARoundTripGivesBackEveryFieldInItsOrder) {
   save();
-  freshroot();
-  const Root& saved = *previous->get<Root>();  // the controller that saved
-  // The state as read, before entering the game builds its panels.
-  ASSERT_TRUE(root->readsave());
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(wholesave());
+  ASSERT_TRUE(readsave(fresh));
 
-  expectsamerecords(saved.persons, root->persons, "person", [](const person& a, const person& b) {
+  expectsamerecords(sect.persons, fresh.persons, "person", [](const person& a, const person& b) {
     EXPECT_EQ(entries(a.face), entries(b.face));
     EXPECT_EQ(a.history, b.history);
     EXPECT_FALSE(b.onchange);
   });
   for (std::size_t t = 0; t < 5; ++t)
-    expectsamerecords(saved.equips[t], root->equips[t], "artifact " + std::to_string(t),
+    expectsamerecords(sect.equips[t], fresh.equips[t], "artifact " + std::to_string(t),
                       [](const equip& a, const equip& b) {
                         ASSERT_EQ(a.soulface.has_value(), b.soulface.has_value()) << a.id;
                         if (a.soulface) {
@@ -77,125 +75,109 @@ TEST_F(LoadGame, ARoundTripGivesBackEveryFieldInItsOrder) {
                         }
                         EXPECT_FALSE(b.onchange);
                       });
-  expectsamerecords(saved.books, root->books, "manual", [](const book&, const book&) {});
-  expectsamerecords(saved.legacys, root->legacys, "inheritance",
+  expectsamerecords(sect.books, fresh.books, "manual", [](const book&, const book&) {});
+  expectsamerecords(sect.legacys, fresh.legacys, "inheritance",
                     [](const legacy&, const legacy&) {});
-  EXPECT_TRUE(root->equips[2][1]->soulface.has_value());
-  EXPECT_FALSE(root->equips[2][0]->soulface.has_value());
+  EXPECT_TRUE(fresh.equips[2][1]->soulface.has_value());
+  EXPECT_FALSE(fresh.equips[2][0]->soulface.has_value());
 
   // The stores, keys in their first-insertion order.
-  EXPECT_EQ(entries(root->ints.re), entries(saved.ints.re));
-  EXPECT_EQ(entries(root->floats.re), entries(saved.floats.re));
-  EXPECT_EQ(entries(root->floats.flag.re), entries(saved.floats.flag.re));
-  EXPECT_FALSE(root->floats.flag["direct"]);
-  EXPECT_EQ(entries(root->flags.re), entries(saved.flags.re));
-  EXPECT_EQ(entries(root->helps.re), entries(saved.helps.re));
-  EXPECT_EQ(entries(root->sf.re), entries(saved.sf.re));
-  EXPECT_EQ(entries(root->personstring.re), entries(saved.personstring.re));
-  EXPECT_EQ(entries(root->bookstring.re), entries(saved.bookstring.re));
+  EXPECT_EQ(entries(fresh.ints.re), entries(sect.ints.re));
+  EXPECT_EQ(entries(fresh.floats.re), entries(sect.floats.re));
+  EXPECT_EQ(entries(fresh.floats.flag.re), entries(sect.floats.flag.re));
+  EXPECT_FALSE(fresh.floats.flag["direct"]);
+  EXPECT_EQ(entries(fresh.flags.re), entries(sect.flags.re));
+  EXPECT_EQ(entries(fresh.helps.re), entries(sect.helps.re));
+  EXPECT_EQ(entries(fresh.sf.re), entries(sect.sf.re));
+  EXPECT_EQ(entries(fresh.personstring.re), entries(sect.personstring.re));
+  EXPECT_EQ(entries(fresh.bookstring.re), entries(sect.bookstring.re));
   for (std::size_t t = 0; t < 5; ++t)
-    EXPECT_EQ(entries(root->equipstring[t].re), entries(saved.equipstring[t].re));
-
-  // And the whole load enters the game with the countdown full.
-  const loadroad road = load();
-  EXPECT_TRUE(road.entered);
-  EXPECT_FALSE(road.broke);
-  EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->savetime, 36);
+    EXPECT_EQ(entries(fresh.equipstring[t].re), entries(sect.equipstring[t].re));
 }
 
 TEST_F(LoadGame, ASaveOfAnotherDeviceDoesNotLoad) {
   save();
-  freshroot();
-  root->_uuid = "5c1f9a0b-7d2f-4b83-9e61-0a4c8f3d2b17";  // one character of the key differs
-  const loadroad road = load();
-  EXPECT_TRUE(road.broke);
-  EXPECT_FALSE(road.entered);
-  EXPECT_EQ(dialog(), dns::af["nosavedate0"]);
-  EXPECT_TRUE(root->persons.empty());
+  SectState& fresh = freshsect();
+  fresh._uuid = "5c1f9a0b-7d2f-4b83-9e61-0a4c8f3d2b17";  // one character of the key differs
+  EXPECT_FALSE(readsave(fresh));
+  EXPECT_TRUE(fresh.ints.re.empty());
+  EXPECT_TRUE(fresh.persons.empty());
 }
 
 TEST_F(LoadGame, IdentifiersThatShareTheKeyCharactersReadEachOthersSaves) {
   save();
-  freshroot();
-  root->_uuid = "XX1e9a0b-7-anything";
-  EXPECT_TRUE(load().entered);
+  SectState& fresh = freshsect();
+  fresh._uuid = "XX1e9a0b-7-anything";
+  EXPECT_TRUE(readsave(fresh));
+  EXPECT_EQ(fresh.persons.size(), 8u);
 }
 
-TEST_F(LoadGame, AMissingLiveFileRestoresTheBackupsWithoutAsking) {
+TEST_F(LoadGame, AMissingLiveFileIsMendedByTheBackups) {
   save();
-  root->ints["zeta"] = 40;
-  root->persons[5]->set_age(99);
+  sect.ints["zeta"] = 40;
+  sect.persons[5]->set_age(99);
   save();
   std::filesystem::remove(live("persons_value"));
-  freshroot();
-  const loadroad road = load();
-  EXPECT_TRUE(road.entered);
-  EXPECT_FALSE(road.broke);
-  EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->ints["zeta"], -5);
-  EXPECT_EQ(root->persons[5]->age(), 20);
+  EXPECT_FALSE(wholesave());
+  restorebackups();
+  ASSERT_TRUE(wholesave());
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(readsave(fresh));
+  EXPECT_EQ(fresh.ints["zeta"], -5);
+  EXPECT_EQ(fresh.persons[5]->age(), 20);
   for (std::string_view base : savefiles) {
-    EXPECT_TRUE(std::filesystem::exists(live(base))) << base;
+    EXPECT_TRUE(exists(base)) << base;
     EXPECT_FALSE(std::filesystem::exists(backup(base))) << base;
   }
 }
 
 TEST_F(LoadGame, ASaveCutShortAfterItsRotationLoadsTheSaveBefore) {
   save();
-  root->ints["zeta"] = 40;
-  const sc::RoutineId id = root->start_routine(root->savegame0());
-  engine.run_frames(5);  // rotated, and the first pairs written
-  engine.routines().stop(id);
-  freshroot();
-  EXPECT_TRUE(load().entered);
-  EXPECT_EQ(root->ints["zeta"], -5);
+  sect.ints["zeta"] = 40;
+  {
+    SaveRun run(sect);
+    for (int step = 0; step < 5; ++step) run.step();  // rotated, and the first pairs written
+  }
+  EXPECT_FALSE(wholesave());
+  restorebackups();
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(readsave(fresh));
+  EXPECT_EQ(fresh.ints["zeta"], -5);
 }
 
-TEST_F(LoadGame, ADamagedPairAsksForTheBackupsWhichLoadTheSaveBefore) {
+TEST_F(LoadGame, ADamagedPairFailsAndTheBackupsLoadTheSaveBefore) {
   save();
-  root->ints["zeta"] = 40;
+  sect.ints["zeta"] = 40;
   save();
   writefile(live("persons_value"), "{\"re\":[\"{\"]}");
-  freshroot();
-  loadroad road = load();
-  EXPECT_TRUE(road.broke);
-  EXPECT_EQ(dialog(), dns::af["nosavedate0"]);
-  EXPECT_TRUE(root->persons.empty());
-  EXPECT_TRUE(root->ints.re.empty());
-  EXPECT_EQ(root->sf["gongde"], 12) << "the settings read before the failure stay";
+  ASSERT_TRUE(wholesave());
+  SectState& fresh = freshsect();
+  EXPECT_FALSE(readsave(fresh));
+  EXPECT_EQ(fresh.sf["gongde"], 12) << "the pairs before the damaged one are read";
+  EXPECT_TRUE(fresh.persons.empty());
 
-  answerdialog();  // "loadbackup" by name
-  EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->ints["zeta"], -5);
-  EXPECT_EQ(root->persons.size(), 8u);
+  restorebackups();
+  SectState& second = freshsect();
+  ASSERT_TRUE(readsave(second));
+  EXPECT_EQ(second.ints["zeta"], -5);
+  EXPECT_EQ(second.persons.size(), 8u);
 }
 
-TEST_F(LoadGame, ADamagedPairRightAfterTheFirstSaveLeadsToANewGame) {
+TEST_F(LoadGame, WithoutBackupsTheRestoreMovesNothing) {
   save();
   writefile(live("ints_key"), "");
-  freshroot();
-  EXPECT_TRUE(load().broke);
-  EXPECT_EQ(dialog(), dns::af["nosavedate0"]);
-  DebugLines log;
-  answerdialog();  // no backups: nothing is restored and no live file is deleted
-  for (std::string_view base : savefiles) EXPECT_TRUE(std::filesystem::exists(live(base)));
-  EXPECT_EQ(dialog(), dns::af["nosavedate"]);
-  answerdialog();  // "startgame9": the founding screen of a first game
-  EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Start9"), log.lines.end());
-  EXPECT_TRUE(at("Canvas/startgame").active_self());
-  EXPECT_EQ(dialog(), "");
+  const auto damaged = livebytes();
+  EXPECT_FALSE(readsave(freshsect()));
+  restorebackups();  // no backups: nothing is restored and no live file is deleted
+  EXPECT_EQ(livebytes(), damaged);
+  EXPECT_FALSE(readsave(freshsect()));
 }
 
-TEST_F(LoadGame, TheFirstRunOffersANewGame) {
-  freshroot();
-  const loadroad road = load();
-  EXPECT_FALSE(road.broke);
-  EXPECT_FALSE(road.entered);
-  EXPECT_EQ(dialog(), dns::af["nosavedate1"]);
-  for (std::string_view base : savefiles) EXPECT_FALSE(std::filesystem::exists(live(base)));
-  answerdialog();
-  EXPECT_TRUE(at("Canvas/startgame").active_self());
+TEST_F(LoadGame, TheFirstRunHasNoSave) {
+  EXPECT_FALSE(wholesave());
+  restorebackups();
+  EXPECT_FALSE(wholesave());
+  for (std::string_view base : savefiles) EXPECT_FALSE(exists(base)) << base;
 }
 
 // A record text inside a pair whose lists read well.
@@ -219,9 +201,7 @@ TEST_P(LoadBrokenRecord, FailsItsPairLikeAnyDamage) {
   auto& text = values["re"][c.index];
   text = c.damage(text.get<std::string>());
   writefile(live(valuefile(c.pair)), values.dump());
-  freshroot();
-  EXPECT_TRUE(load().broke);
-  EXPECT_EQ(dialog(), dns::af["nosavedate0"]);
+  EXPECT_FALSE(readsave(freshsect()));
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -260,57 +240,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<badrecord>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadGame, AnOutOfRangeValueFailsTheLoad) {
-  root->persons[6]->set_level_l(14);
+  sect.persons[6]->set_level_l(14);
   save();
-  freshroot();
-  const loadroad road = load();
-  EXPECT_TRUE(road.broke);
-  EXPECT_EQ(dialog(), dns::af["nosavedate0"]);
-  EXPECT_NE(std::find_if(road.lines.begin(), road.lines.end(),
+  DebugLines log;
+  EXPECT_FALSE(readsave(freshsect()));
+  EXPECT_NE(std::find_if(log.lines.begin(), log.lines.end(),
                          [](const std::string& l) { return l.find("person 6") != l.npos; }),
-            road.lines.end());
+            log.lines.end());
 }
 
 TEST_F(LoadGame, OfTwoTextsWithOneOwnIdTheLaterWins) {
   save();
-  person copy = *root->persons[3];
+  person copy = *sect.persons[3];
   copy.namef = "后来者";
   copy.faceto();
   copy.onchange = false;
-  root->personstring.re.set(99, tojson(copy));  // cached under another key
-  root->persons[3]->set_age(33);
+  sect.personstring.re.set(99, tojson(copy));  // cached under another key
+  sect.persons[3]->set_age(33);
   save();
-  freshroot();
-  ASSERT_TRUE(load().entered);
-  EXPECT_EQ(root->persons.size(), 8u);
-  EXPECT_EQ(root->persons[3]->namef, "后来者");
-  EXPECT_EQ(root->personstring.re.size(), 9u);
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(readsave(fresh));
+  EXPECT_EQ(fresh.persons.size(), 8u);
+  EXPECT_EQ(fresh.persons[3]->namef, "后来者");
+  EXPECT_EQ(fresh.personstring.re.size(), 9u);
 }
 
 TEST_F(LoadGame, TheResetKeepsOnlyTheSettings) {
-  root->tf["temp1"] = "x";
-  root->events.push_back({"1"});
-  root->persons0[0] = root->persons[0].get();
-  root->joblist[0] = root->persons[0].get();
-  root->equiplist[0] = root->equips[0][0].get();
-  root->showadd[3] = true;
-  root->varinit();
-  EXPECT_TRUE(root->persons.empty() && root->persons0.empty() && root->joblist.empty());
-  EXPECT_TRUE(root->equiplist.empty() && root->equiplist0.empty());
-  EXPECT_TRUE(root->personstring.re.empty() && root->bookstring.re.empty());
+  sect.tf["temp1"] = "x";
+  sect.events.push_back({"1"});
+  sect.persons0[0] = sect.persons[0].get();
+  sect.showadd[3] = true;
+  sect.varinit();
+  EXPECT_TRUE(sect.persons.empty() && sect.persons0.empty());
+  EXPECT_TRUE(sect.personstring.re.empty() && sect.bookstring.re.empty());
   for (std::size_t t = 0; t < 5; ++t)
-    EXPECT_TRUE(root->equips[t].empty() && root->equipstring[t].re.empty());
-  EXPECT_TRUE(root->books.empty() && root->legacys.empty() && root->legacystring.re.empty());
-  EXPECT_TRUE(root->ints.re.empty() && root->helps.re.empty() && root->flags.re.empty());
-  EXPECT_TRUE(root->floats.re.empty() && root->floats.flag.re.empty());
-  EXPECT_TRUE(root->tf.empty() && root->events.empty() && root->showadd.re.empty());
-  EXPECT_EQ(root->sf["gongde"], 12);
-  EXPECT_EQ(root->_uuid, kUuid);
-}
-
-TEST_F(LoadGame, TheDialogAnswersAreNamedCalls) {
-  EXPECT_TRUE(root->calls().has("loadbackup"));
-  EXPECT_TRUE(root->calls().has("startgame9"));
+    EXPECT_TRUE(sect.equips[t].empty() && sect.equipstring[t].re.empty());
+  EXPECT_TRUE(sect.books.empty() && sect.legacys.empty() && sect.legacystring.re.empty());
+  EXPECT_TRUE(sect.ints.re.empty() && sect.helps.re.empty() && sect.flags.re.empty());
+  EXPECT_TRUE(sect.floats.re.empty() && sect.floats.flag.re.empty());
+  EXPECT_TRUE(sect.tf.empty() && sect.events.empty() && sect.showadd.re.empty());
+  EXPECT_EQ(sect.sf["gongde"], 12);
+  EXPECT_EQ(sect._uuid, kUuid);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The real scene with a sect in it, a data directory of its own under the build tree, and
-// helpers to save through the frame loop, to load into a fresh controller and to read the
-// loader's dialog.
+// A sect on a plain state with a data directory of its own under the build tree, and helpers
+// to save it step by step as the controller does, to load into a fresh state and to read and
+// write the files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,90 +10,76 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "core/dns.h"
-#include "core/items.h"
-#include "core/person.h"
-#include "core/record_json.h"
-#include "core/root.h"
 #include "core/save_files.h"
-#include "core/text_fixture.h"  // DebugLines
-#include "platform/random.h"
-#include "platform/text.h"
-#include "portraits/face.h"
+#include "core/save_reader.h"
+#include "core/save_writer.h"
+#include "core/sect_state.h"
 #include "save/save_sect.h"
-#include "support/game_fixture.h"
+#include "support/data_dir.h"
+#include "support/texts.h"
 
-// What one load did: the failure road writes "loadbreak"; success enters the game.
-struct loadroad {
-  bool broke = false;
-  bool entered = false;
-  std::vector<std::string> lines;  // the debug output meanwhile
+// A save as the controller runs it, without its screens: under way from its start, one
+// writer step a frame, the countdown settled when it ends. Dropped before its end, it is a
+// save cut short.
+class SaveRun {
+ public:
+  explicit SaveRun(SectState& sect) : sect_(sect), writer_(sect) { sect.onsave = true; }
+
+  // One frame's step; true once the save has ended.
+  bool step() {
+    if (!ended_ && writer_.step()) {
+      ended_ = true;
+      sect_.onsave = false;
+      aftersave(sect_, writer_.written());
+    }
+    return ended_;
+  }
+  // The steps to its end; how many it took.
+  int finish() {
+    int steps = 0;
+    while (!ended_ && steps < 10000) {
+      step();
+      ++steps;
+    }
+    return steps;
+  }
+  const SaveWriter& writer() const { return writer_; }
+
+ private:
+  SectState& sect_;
+  SaveWriter writer_;
+  bool ended_ = false;
 };
 
-// The game's scene headless with the texts of language 0; start-up's own load is held back,
-// so that each test loads when it means to.
-class SaveTest : public support::SceneTest {
+class SaveTest : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(texts.init());
+    dir = support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "save" / testname());
+    sect._uuid = kUuid;
+  }
+  void TearDown() override { texts.restore(); }
+
+  // "Suite.Test", with the "/" of parameterised names made "_".
+  static std::string testname() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name) c = c == '/' ? '_' : c;
-    dir = support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "save" / name);
-    ASSERT_NO_FATAL_FAILURE(loadscene());
-    start(*root);
+    return name;
   }
 
-  // The controller's start step, without start-up's load.
-  void start(Root& r) {
-    r.playonstart = false;
-    r._uuid = kUuid;
-    dns::root0 = &r;
-    engine.run_frames(1);
-  }
+  // A whole save of `of`; the steps it took.
+  static int save(SectState& of) { return SaveRun(of).finish(); }
+  int save() { return save(sect); }
 
-  // Runs a whole save through the frame loop; the frames it took.
-  int save() {
-    root->start_routine(root->savegame0());
-    int frames = 1;
-    while (root->onsave && frames < 100) {
-      engine.run_frames(1);
-      ++frames;
-    }
-    return frames;
-  }
-
-  // A new controller in place of the one on "Canvas", started; the old one is kept, still
-  // holding its state, in `previous`.
-  Root& freshroot() {
-    sc::Node* canvas = engine.root().find("Canvas");
-    previous = canvas->detach();
-    sc::Node* copy = sc::clone(*previous, &engine.root(), "Canvas");
-    root = copy->get<Root>();
-    root->set_scene(&scene);
-    start(*root);
-    return *root;
-  }
-
-  loadroad load(int bb = 0) {
-    DebugLines log;
-    root->loadgame(bb);
-    loadroad road;
-    for (const std::string& line : log.lines) road.broke |= line == "loadbreak";
-    road.entered = root->ints.re.contains("page0");
-    road.lines = log.lines;
-    return road;
-  }
-
-  // The loader's one-button dialog: its text while it is open, else "".
-  std::string dialog() {
-    sc::Node& enter = at("Canvas1/enter");
-    return enter.active_self() ? at("Canvas1/enter/Image/Text").get<sc::Text>()->text() : "";
-  }
-  void answerdialog() {
-    engine.run_frames(1);  // laid out
-    tap("Canvas1/enter/Image/bt");
+  // A state of this device as start-up makes it, nothing loaded yet: what a second launch
+  // reads the save into. It replaces the one made before.
+  SectState& freshsect() {
+    loaded = std::make_unique<SectState>();
+    loaded->_uuid = kUuid;
+    return *loaded;
   }
 
   static std::string readfile(const std::filesystem::path& path) {
@@ -107,6 +93,7 @@ class SaveTest : public support::SceneTest {
   }
   std::filesystem::path live(std::string_view base) const { return dir / livefile(base); }
   std::filesystem::path backup(std::string_view base) const { return dir / backupfile(base); }
+  bool exists(std::string_view base) const { return std::filesystem::exists(live(base)); }
   // Every live file's bytes by base name.
   std::map<std::string, std::string> livebytes() const {
     std::map<std::string, std::string> out;
@@ -114,6 +101,8 @@ class SaveTest : public support::SceneTest {
     return out;
   }
 
+  support::ShippedTexts texts;
   std::filesystem::path dir;
-  std::unique_ptr<sc::Node> previous;
+  SectState sect;                     // the sect that saves
+  std::unique_ptr<SectState> loaded;  // the last fresh state
 };

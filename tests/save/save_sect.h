@@ -7,7 +7,7 @@
 #include "core/items.h"
 #include "core/person.h"
 #include "core/record_json.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/random.h"
 #include "portraits/face.h"
 
@@ -17,7 +17,7 @@ inline constexpr const char* kUuid = "5c1e9a0b-7d2f-4b83-9e61-0a4c8f3d2b17";
 // A sect of `people` persons: faces, chronicles, relations, posts, worn artifacts of every
 // type (with and without spirit faces), manuals, an inheritance and every store, written as
 // the game writes them (manuals and inheritances into their caches when made).
-inline void buildsect(Root& root, int people, int records) {
+inline void buildsect(SectState& sect, int people, int records) {
   sc::random_source().seed(77);
   for (int id = 0; id < people; ++id) {
     auto p = std::make_unique<person>();
@@ -43,7 +43,7 @@ inline void buildsect(Root& root, int people, int records) {
       p->mother = 1;
     }
     for (int r = 0; r < records; ++r) p->history.push_back({id + r, 100 + r % 30, id, r, -1});
-    root.persons[id] = std::move(p);
+    sect.persons[id] = std::move(p);
   }
   for (int type = 0; type < 5; ++type) {
     for (int id = 0; id < 3; ++id) {
@@ -62,9 +62,9 @@ inline void buildsect(Root& root, int people, int records) {
       }
       if (id == 0 && people > type) {
         e->_owner = type;
-        root.persons[type]->equip[static_cast<std::size_t>(type)] = 0;
+        sect.persons[type]->equip[static_cast<std::size_t>(type)] = 0;
       }
-      root.equips[static_cast<std::size_t>(type)][id] = std::move(e);
+      sect.equips[static_cast<std::size_t>(type)][id] = std::move(e);
     }
   }
   for (int id = 0; id < 2; ++id) {
@@ -74,33 +74,33 @@ inline void buildsect(Root& root, int people, int records) {
     b._name = "太清诀" + std::to_string(id);
     b.effect[0] = 5;
     b.cond.c1[id] = 2;
-    root.bookstring.re.set(id, tojson(b));
-    root.books[id] = std::make_unique<book>(b);
+    sect.bookstring.re.set(id, tojson(b));
+    sect.books[id] = std::make_unique<book>(b);
   }
-  root.persons[0]->books = {0, 1};
+  sect.persons[0]->books = {0, 1};
   legacy l;
   l.id = 0;
   l._name = "剑冢遗泽";
   l.effect[8] = 3;
-  root.legacystring.re.set(0, tojson(l));
-  root.legacys[0] = std::make_unique<legacy>(l);
-  root.persons[0]->_legacy = 0;
+  sect.legacystring.re.set(0, tojson(l));
+  sect.legacys[0] = std::make_unique<legacy>(l);
+  sect.persons[0]->_legacy = 0;
 
-  root.ints["year"] = 12;
-  root.ints["zeta"] = -5;
-  root.ints["job1"] = 0;
-  root.ints["work2boss"] = people > 2 ? 2 : -1;
-  root.ints["work3tar0p4"] = -1;
-  root.ints["alpha"] = 2147483647;
-  root.floats["money"] = 1234.5;
-  root.floats["grass3"] = 0.1;
-  root.floats["money"] = 99.25;     // a second write keeps the place
-  root.floats.re.set("direct", 7);  // not through the indexer: no mark
-  root.flags["fighttar0"] = true;
-  root.flags["b"] = false;
-  root.helps["sectname"] = "青云宗";
-  root.helps["help1"] = "第一行\n第二行 \"引\" \\ <color=#FF0000FF>红</color>";
-  root.sf["savetime"] = 0;
-  root.sf["lan"] = 0;
-  root.sf["gongde"] = 12;
+  sect.ints["year"] = 12;
+  sect.ints["zeta"] = -5;
+  sect.ints["job1"] = 0;
+  sect.ints["work2boss"] = people > 2 ? 2 : -1;
+  sect.ints["work3tar0p4"] = -1;
+  sect.ints["alpha"] = 2147483647;
+  sect.floats["money"] = 1234.5;
+  sect.floats["grass3"] = 0.1;
+  sect.floats["money"] = 99.25;     // a second write keeps the place
+  sect.floats.re.set("direct", 7);  // not through the indexer: no mark
+  sect.flags["fighttar0"] = true;
+  sect.flags["b"] = false;
+  sect.helps["sectname"] = "青云宗";
+  sect.helps["help1"] = "第一行\n第二行 \"引\" \\ <color=#FF0000FF>红</color>";
+  sect.sf["savetime"] = 0;
+  sect.sf["lan"] = 0;
+  sect.sf["gongde"] = 12;
 }

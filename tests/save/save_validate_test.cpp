@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "core/save_validate.h"
-#include "save_fixture.h"
+#include "save/save_sect.h"
+#include "support/text_fixture.h"  // DebugLines
 
 namespace {
 
 struct badvalue {
   const char* name;
-  std::function<void(Root&)> damage;
+  std::function<void(SectState&)> damage;
 };
 
 void PrintTo(const badvalue& c, std::ostream* os) {
@@ -20,63 +21,63 @@ void PrintTo(const badvalue& c, std::ostream* os) {
 
 class LoadValidGame : public testing::TestWithParam<badvalue> {
  protected:
-  void SetUp() override { buildsect(root, 8, 2); }
-  person& p(int id) { return *root.persons[id]; }
-  Root root;
+  void SetUp() override { buildsect(sect, 8, 2); }
+  person& p(int id) { return *sect.persons[id]; }
+  SectState sect;
 };
 
 TEST_F(LoadValidGame, AWholeSectHoldsTogether) {
-  EXPECT_TRUE(validgame(root));
+  EXPECT_TRUE(validgame(sect));
 }
 
 TEST_P(LoadValidGame, AValueOutOfRangeIsFound) {
-  GetParam().damage(root);
+  GetParam().damage(sect);
   DebugLines log;
-  EXPECT_FALSE(validgame(root));
+  EXPECT_FALSE(validgame(sect));
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-person& who(Root& r, int id) {
-  return *r.persons[id];
+person& who(SectState& s, int id) {
+  return *s.persons[id];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Load, LoadValidGame,
-    testing::Values(badvalue{"RealmAboveAscended", [](Root& r) { who(r, 3)._level_l = 10; }},
-                    badvalue{"RealmNegative", [](Root& r) { who(r, 3)._level_l = -1; }},
-                    badvalue{"StagePastItsRealmsRow", [](Root& r) { who(r, 4)._level_s = 4; }},
-                    badvalue{"StageNegative", [](Root& r) { who(r, 1)._level_s = -1; }},
-                    badvalue{"RootQuality", [](Root& r) { who(r, 2)._linggen = 8; }},
-                    badvalue{"Trait", [](Root& r) { who(r, 2).tags.push_back(25); }},
-                    badvalue{"PostCodeOfNoPlace", [](Root& r) { who(r, 2)._job = 7; }},
-                    badvalue{"PostCodeOfLineNine", [](Root& r) { who(r, 2)._job = 29; }},
-                    badvalue{"PostCodeOfMemberOnLineNine", [](Root& r) { who(r, 2)._job = 391; }},
-                    badvalue{"FaceType", [](Root& r) { who(r, 5).face.set("type", 5); }},
-                    badvalue{"MasterNobody", [](Root& r) { who(r, 5).master = 8; }},
-                    badvalue{"PartnerNegative", [](Root& r) { who(r, 5).partner = -2; }},
-                    badvalue{"PetNobody", [](Root& r) { who(r, 5)._pet = 100; }},
-                    badvalue{"LeftWithNobody", [](Root& r) { who(r, 5)._partner0 = 9; }},
-                    badvalue{"ChildNobody", [](Root& r) { who(r, 0).children.push_back(-1); }},
-                    badvalue{"FriendNobody", [](Root& r) { who(r, 1).friends.push_back(12); }},
-                    badvalue{"EnemyNobody", [](Root& r) { who(r, 1).enemy.push_back(8); }},
-                    badvalue{"ManualNone", [](Root& r) { who(r, 1).books.push_back(2); }},
-                    badvalue{"WornArtifactMissing", [](Root& r) { who(r, 6).equip[4] = 3; }},
-                    badvalue{"InheritanceMissing", [](Root& r) { who(r, 6)._legacy = 1; }},
-                    badvalue{"ArtifactInTheWrongSlot", [](Root& r) { r.equips[1][2]->type = 2; }},
-                    badvalue{"ArtifactKind", [](Root& r) { r.equips[0][2]->type1 = 4; }},
-                    badvalue{"WeaponKind", [](Root& r) { r.equips[4][2]->type1 = 6; }},
-                    badvalue{"ArtifactGrade", [](Root& r) { r.equips[3][0]->level = 8; }},
-                    badvalue{"ArtifactOwnerNobody", [](Root& r) { r.equips[3][0]->_owner = 8; }},
-                    badvalue{"ArtifactMakerNobody", [](Root& r) { r.equips[3][0]->maker = -3; }},
-                    badvalue{"SpiritFaceType",
-                             [](Root& r) { r.equips[1][1]->soulface->set("type", 0); }},
-                    badvalue{"ManualAuthorNobody", [](Root& r) { r.books[0]->author = 20; }},
-                    badvalue{"LeaderNobody", [](Root& r) { r.ints["job1"] = 8; }},
-                    badvalue{"SupervisorSlot", [](Root& r) { r.ints["work2boss"] = 8; }},
-                    badvalue{"LineLeaderSlot", [](Root& r) { r.ints["work5tar3boss"] = -2; }},
-                    badvalue{"MemberSlot", [](Root& r) { r.ints["work6tar8p9"] = 1000; }},
-                    badvalue{"AutosaveInterval", [](Root& r) { r.sf["savetime"] = 4; }},
-                    badvalue{"GameSpeed", [](Root& r) { r.sf["gamespeed"] = -1; }}),
+    testing::Values(
+        badvalue{"RealmAboveAscended", [](SectState& s) { who(s, 3)._level_l = 10; }},
+        badvalue{"RealmNegative", [](SectState& s) { who(s, 3)._level_l = -1; }},
+        badvalue{"StagePastItsRealmsRow", [](SectState& s) { who(s, 4)._level_s = 4; }},
+        badvalue{"StageNegative", [](SectState& s) { who(s, 1)._level_s = -1; }},
+        badvalue{"RootQuality", [](SectState& s) { who(s, 2)._linggen = 8; }},
+        badvalue{"Trait", [](SectState& s) { who(s, 2).tags.push_back(25); }},
+        badvalue{"PostCodeOfNoPlace", [](SectState& s) { who(s, 2)._job = 7; }},
+        badvalue{"PostCodeOfLineNine", [](SectState& s) { who(s, 2)._job = 29; }},
+        badvalue{"PostCodeOfMemberOnLineNine", [](SectState& s) { who(s, 2)._job = 391; }},
+        badvalue{"FaceType", [](SectState& s) { who(s, 5).face.set("type", 5); }},
+        badvalue{"MasterNobody", [](SectState& s) { who(s, 5).master = 8; }},
+        badvalue{"PartnerNegative", [](SectState& s) { who(s, 5).partner = -2; }},
+        badvalue{"PetNobody", [](SectState& s) { who(s, 5)._pet = 100; }},
+        badvalue{"LeftWithNobody", [](SectState& s) { who(s, 5)._partner0 = 9; }},
+        badvalue{"ChildNobody", [](SectState& s) { who(s, 0).children.push_back(-1); }},
+        badvalue{"FriendNobody", [](SectState& s) { who(s, 1).friends.push_back(12); }},
+        badvalue{"EnemyNobody", [](SectState& s) { who(s, 1).enemy.push_back(8); }},
+        badvalue{"ManualNone", [](SectState& s) { who(s, 1).books.push_back(2); }},
+        badvalue{"WornArtifactMissing", [](SectState& s) { who(s, 6).equip[4] = 3; }},
+        badvalue{"InheritanceMissing", [](SectState& s) { who(s, 6)._legacy = 1; }},
+        badvalue{"ArtifactInTheWrongSlot", [](SectState& s) { s.equips[1][2]->type = 2; }},
+        badvalue{"ArtifactKind", [](SectState& s) { s.equips[0][2]->type1 = 4; }},
+        badvalue{"WeaponKind", [](SectState& s) { s.equips[4][2]->type1 = 6; }},
+        badvalue{"ArtifactGrade", [](SectState& s) { s.equips[3][0]->level = 8; }},
+        badvalue{"ArtifactOwnerNobody", [](SectState& s) { s.equips[3][0]->_owner = 8; }},
+        badvalue{"ArtifactMakerNobody", [](SectState& s) { s.equips[3][0]->maker = -3; }},
+        badvalue{"SpiritFaceType", [](SectState& s) { s.equips[1][1]->soulface->set("type", 0); }},
+        badvalue{"ManualAuthorNobody", [](SectState& s) { s.books[0]->author = 20; }},
+        badvalue{"LeaderNobody", [](SectState& s) { s.ints["job1"] = 8; }},
+        badvalue{"SupervisorSlot", [](SectState& s) { s.ints["work2boss"] = 8; }},
+        badvalue{"LineLeaderSlot", [](SectState& s) { s.ints["work5tar3boss"] = -2; }},
+        badvalue{"MemberSlot", [](SectState& s) { s.ints["work6tar8p9"] = 1000; }},
+        badvalue{"AutosaveInterval", [](SectState& s) { s.sf["savetime"] = 4; }},
+        badvalue{"GameSpeed", [](SectState& s) { s.sf["gamespeed"] = -1; }}),
     [](const testing::TestParamInfo<badvalue>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadValidGame, TheFirstRealmsHaveTenStagesAndAStoredStageAboveNineReadsAsNine) {
@@ -88,16 +89,16 @@ TEST_F(LoadValidGame, TheFirstRealmsHaveTenStagesAndAStoredStageAboveNineReadsAs
   p(2)._level_s = 3;
   p(3)._level_l = 9;
   p(3)._level_s = 3;
-  EXPECT_TRUE(validgame(root));
+  EXPECT_TRUE(validgame(sect));
 }
 
 TEST_F(LoadValidGame, EmptySlotsSoldArtifactsAndHeavenlyMakersAreFine) {
-  root.ints["work4tar2p0"] = -1;
-  root.equips[2][2]->_owner = -2;
-  root.equips[2][2]->maker = -2;
-  root.ints["job1"] = -1;
-  root.ints["work2lv"] = 123;  // not a slot
-  EXPECT_TRUE(validgame(root));
+  sect.ints["work4tar2p0"] = -1;
+  sect.equips[2][2]->_owner = -2;
+  sect.equips[2][2]->maker = -2;
+  sect.ints["job1"] = -1;
+  sect.ints["work2lv"] = 123;  // not a slot
+  EXPECT_TRUE(validgame(sect));
 }
 
 struct jobcase {

@@ -36,7 +36,7 @@ class Dialogs : public GameScene {
   std::string text(const std::string& path) { return at(path).get<sc::Text>()->text(); }
   bool shown(const std::string& path) { return at(path).active_in_hierarchy(); }
   void ask(const std::string& question, CallArg yeselm, const std::string& nofunc, CallArg noelm) {
-    root->showask(question, "probe", std::move(yeselm), nofunc, std::move(noelm));
+    root->screens().dialogs.showask(question, "probe", std::move(yeselm), nofunc, std::move(noelm));
     engine.run_frames(1);
   }
 
@@ -74,7 +74,7 @@ TEST_F(Dialogs, AnswerClicksHidesAndThenCallsWithExactlyItsArgument) {
   };
   for (const Case& c : cases) {
     calls.clear();
-    root->showask("?", "probe", c.yeselm, "other", c.noelm);
+    root->screens().dialogs.showask("?", "probe", c.yeselm, "other", c.noelm);
     engine.run_frames(1);
     size_t sounds = played().size();
     tap(std::string("Canvas1/yesorno/Image/") + c.button);
@@ -95,8 +95,8 @@ TEST_F(Dialogs, AnswerClicksHidesAndThenCallsWithExactlyItsArgument) {
 }
 
 TEST_F(Dialogs, ASecondQuestionReplacesTheFirstBeforeAnyAnswer) {
-  root->showask("first", "other", 1, "other", 1);
-  root->showask("second", "probe", 2, "", {});
+  root->screens().dialogs.showask("first", "other", 1, "other", 1);
+  root->screens().dialogs.showask("second", "probe", 2, "", {});
   engine.run_frames(1);
   EXPECT_EQ(text("Canvas1/yesorno/Image/Text"), "second");
   tap("Canvas1/yesorno/Image/yesbt");
@@ -106,9 +106,10 @@ TEST_F(Dialogs, ASecondQuestionReplacesTheFirstBeforeAnyAnswer) {
 }
 
 TEST_F(Dialogs, AnAnswerMayAskTheNextQuestion) {
-  root->calls().add("asknext",
-                    [](Root& r, const CallArg&) { r.showask("next", "probe", 5, "", {}); });
-  root->showask("first", "asknext", {}, "", {});
+  root->calls().add("asknext", [](Root& r, const CallArg&) {
+    r.screens().dialogs.showask("next", "probe", 5, "", {});
+  });
+  root->screens().dialogs.showask("first", "asknext", {}, "", {});
   engine.run_frames(1);
   tap("Canvas1/yesorno/Image/yesbt");
   EXPECT_TRUE(shown("Canvas1/yesorno"));
@@ -137,7 +138,7 @@ TEST_F(Dialogs, QuestionPanelGrowsWithItsText) {
 }
 
 TEST_F(Dialogs, ConfirmationSoundsAskThenAnswersByName) {
-  root->showenter("未找到存档。", "probe", 11);
+  root->screens().dialogs.showenter("未找到存档。", "probe", 11);
   engine.run_frames(1);
   EXPECT_TRUE(shown("Canvas1/enter"));
   EXPECT_EQ(text("Canvas1/enter/Image/Text"), "未找到存档。");
@@ -154,7 +155,7 @@ TEST_F(Dialogs, TipBackgroundIsItsLinesHighPlusForty) {
   for (int lines : {1, 5}) {
     std::string tip = "门派灵石不足";
     for (int i = 1; i < lines; ++i) tip += "\n第" + std::to_string(i) + "行";
-    root->showtip(tip);
+    root->screens().dialogs.showtip(tip);
     engine.run_frames(1);
     sc::Text& label = *at("Canvas1/helps/Image/Text").get<sc::Text>();
     float line = label.layout_for(0).line_height;
@@ -166,7 +167,7 @@ TEST_F(Dialogs, TipBackgroundIsItsLinesHighPlusForty) {
 
 TEST_F(Dialogs, TipClosesOnATapAnywhereAndStaysSilent) {
   for (const char* where : {"Canvas1/helps/Image", "Canvas1/helps"}) {
-    root->showtip("灵石不足");
+    root->screens().dialogs.showtip("灵石不足");
     engine.run_frames(1);
     ASSERT_TRUE(shown("Canvas1/helps"));
     tap(where);
@@ -176,7 +177,7 @@ TEST_F(Dialogs, TipClosesOnATapAnywhereAndStaysSilent) {
 }
 
 TEST_F(Dialogs, AscensionShowsItsBurstAndSoundsWin) {
-  root->showfly();
+  root->screens().dialogs.showfly();
   engine.run_frames(1);
   EXPECT_TRUE(shown("Canvas1/p1"));
   EXPECT_TRUE(at("Canvas1/p1").get<sc::ParticleEffect>()->playing());
@@ -204,10 +205,10 @@ TEST(DialogsWithoutScene, OpeningsWithoutAPopupLayerDoNothing) {
   Root root;
   std::vector<std::string> lines;
   sc::set_debug_log_sink([&](std::string_view line) { lines.emplace_back(line); });
-  root.showtip("tip");
-  root.showask("?", "quitgame", {}, "", {});
-  root.showenter("!", "quitgame", {});
-  root.showfly();
+  root.screens().dialogs.showtip("tip");
+  root.screens().dialogs.showask("?", "quitgame", {}, "", {});
+  root.screens().dialogs.showenter("!", "quitgame", {});
+  root.screens().dialogs.showfly();
   sc::set_debug_log_sink(nullptr);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[0].find("helps"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/screens.h"
 #include "support/game_fixture.h"
 
 class GameScene : public support::SceneTest {

@@ -3,7 +3,7 @@
 
 #include "core/dns.h"
 #include "core/items.h"
-#include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/scene_test_support.h"
 #include "platform/text.h"
 #include "screens/live_labels.h"
@@ -13,23 +13,21 @@ namespace {
 class LiveLabels : public sc::test::SceneTest {
  protected:
   void SetUp() override {
-    root = &canvas.add<Root>();
-    ASSERT_TRUE(dns::init(root, root->sf, engine.resources()));
+    ASSERT_TRUE(dns::init(sect.sf, engine.resources()));
     wan = dns::af["wan"];
     ASSERT_FALSE(wan.empty());
   }
-  void TearDown() override { dns::root0 = nullptr; }
 
   template <class Label>
   Label& label(const std::string& key) {
     sc::Node* n = sc::test::box(&canvas, key, 10, 10, 200, 30);
     n->add<sc::Text>();
     auto& l = n->add<Label>();
-    l.setid(key);
+    l.setid(sect, key);
     return l;
   }
 
-  Root* root = nullptr;
+  SectState sect;
   std::string wan;
 };
 
@@ -50,8 +48,8 @@ TEST_F(LiveLabels, ValuesAsEachLabelShowsThem) {
   for (const Case& c : cases) {
     auto& f = label<showfloats>("f");
     auto& i = label<showfloatstoint>("i");
-    root->floats["f"] = c.value;
-    root->floats["i"] = c.value;
+    sect.floats["f"] = c.value;
+    sect.floats["i"] = c.value;
     engine.run_frames(1);
     EXPECT_EQ(f.t1->text(), c.floats) << c.value;
     EXPECT_EQ(i.t1->text(), c.floatstoint) << c.value;
@@ -62,7 +60,7 @@ TEST_F(LiveLabels, ValuesAsEachLabelShowsThem) {
       {9999, "9999"}, {10000, "1.00" + wan}, {-50000, "-50000"}};
   for (const auto& [value, shown] : ints) {
     auto& l = label<showints>("n");
-    root->ints["n"] = value;
+    sect.ints["n"] = value;
     engine.run_frames(1);
     EXPECT_EQ(l.t1->text(), shown);
     l.node()->destroy();
@@ -71,14 +69,14 @@ TEST_F(LiveLabels, ValuesAsEachLabelShowsThem) {
 
 TEST_F(LiveLabels, AnUnchangedValueIsWrittenOnce) {
   auto& f = label<showfloats>("money");
-  root->floats["money"] = 5;
+  sect.floats["money"] = 5;
   engine.run_frames(1);
   ASSERT_EQ(f.t1->text(), "5.00");
   f.t1->set_text("drawn by someone else");
-  root->floats["money"] = 5;
+  sect.floats["money"] = 5;
   engine.run_frames(3);
   EXPECT_EQ(f.t1->text(), "drawn by someone else");
-  root->floats["money"] = 6;
+  sect.floats["money"] = 6;
   engine.run_frames(1);
   EXPECT_EQ(f.t1->text(), "6.00");
 }
@@ -86,13 +84,13 @@ TEST_F(LiveLabels, AnUnchangedValueIsWrittenOnce) {
 TEST_F(LiveLabels, TheStartValueItselfIsNotDrawnUntilItChanges) {
   auto& f = label<showfloats>("money");
   auto& n = label<showints>("count");
-  root->floats["money"] = -999.0;
-  root->ints["count"] = -989;
+  sect.floats["money"] = -999.0;
+  sect.ints["count"] = -989;
   engine.run_frames(2);
   EXPECT_EQ(f.t1->text(), "");
   EXPECT_EQ(n.t1->text(), "");
-  root->floats["money"] = 1;
-  root->ints["count"] = 1;
+  sect.floats["money"] = 1;
+  sect.ints["count"] = 1;
   engine.run_frames(1);
   EXPECT_EQ(f.t1->text(), "1.00");
   EXPECT_EQ(n.t1->text(), "1");
@@ -102,9 +100,23 @@ TEST_F(LiveLabels, AnUnboundLabelDoesNothing) {
   sc::Node* n = sc::test::box(&canvas, "free", 0, 0, 100, 30);
   auto& text = n->add<sc::Text>();
   n->add<showfloats>();
-  root->floats[""] = 3;
+  sect.floats[""] = 3;
   engine.run_frames(2);
   EXPECT_EQ(text.text(), "");
+}
+
+TEST_F(LiveLabels, ALabelReadsTheSectItIsBoundTo) {
+  SectState other;
+  auto& mine = label<showints>("count");
+  sc::Node* n = sc::test::box(&canvas, "theirs", 10, 50, 200, 30);
+  n->add<sc::Text>();
+  auto& theirs = n->add<showints>();
+  theirs.setid(other, "count");
+  sect.ints["count"] = 3;
+  other.ints["count"] = 4;
+  engine.run_frames(1);
+  EXPECT_EQ(mine.t1->text(), "3");
+  EXPECT_EQ(theirs.t1->text(), "4");
 }
 
 // An artifact row as the storehouse builds it: name, soul bar and spirit name.
@@ -125,9 +137,9 @@ class ArtifactRow : public LiveLabels {
     a->level = 6;
     a->_name = "青霜剑";
     artifact = a.get();
-    root->equips[4][60001] = std::move(a);
+    sect.equips[4][60001] = std::move(a);
     label = &row->add<updateequip>();
-    label->setequip(4, 60001);
+    label->setequip(sect, 4, 60001);
   }
   float bar_width() const { return bar->find("Image")->rect.size.x; }
 
@@ -168,11 +180,11 @@ TEST_F(ArtifactRow, WritesOnlyOnAChangeAndKeepsItsTextWhenTheArtifactIsGone) {
   engine.run_frames(2);
   EXPECT_EQ(name->text(), "drawn by someone else");
 
-  root->equips[4].clear();
+  sect.equips[4].clear();
   engine.run_frames(1);
   EXPECT_EQ(name->text(), "drawn by someone else");
 
-  label->setequip(4, 99999);  // never present
+  label->setequip(sect, 4, 99999);  // never present
   engine.run_frames(1);
   EXPECT_EQ(name->text(), "drawn by someone else");
 }

@@ -98,7 +98,7 @@ Found method_names(const std::string& source, const std::string& where) {
       if (at > 0 && is_identifier_char(text[at - 1])) continue;
       if (open >= text.size() || text[open] != '(') continue;
       std::string before = text.substr(at >= 6 ? at - 6 : 0, at >= 6 ? 6 : at);
-      if (before.ends_with("Root::") || before.ends_with("void ")) continue;
+      if (before.ends_with("::") || before.ends_with("void ")) continue;
       std::vector<std::string> args = arguments(text, open);
       for (size_t i : form.method_args) {
         if (i >= args.size()) continue;
@@ -117,13 +117,13 @@ Found method_names(const std::string& source, const std::string& where) {
 
 TEST(MethodNames, ReadOffCallsAcrossLinesAndNestedArguments) {
   const std::string code = R"(
-    void Root::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
-                       const std::string& nofunc, CallArg noelm) {}
+    void Dialogs::showask(const std::string& text, const std::string& yesfunc, CallArg yeselm,
+                          const std::string& nofunc, CallArg noelm) {}
     // showask(x, "commented", {}, "", {});
     r.showask(dns::af["askquit"], "quitgame", {}, "", {});
     showask(join(a, b), "eventyes",
             std::vector<int>{1, 2}, "eventno", f(g(1, 2)));
-    root.showenter(text("a,b"), "startgame9", {});
+    root.screens().dialogs.showenter(text("a,b"), "startgame9", {});
     myshowask(t, "notadialog", {}, "", {});
     showask(t, method, {}, "", {});
   )";

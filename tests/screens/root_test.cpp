@@ -63,7 +63,7 @@ TEST_F(Controller, WritingTheSameRunSwitchChangesNothingVisible) {
 TEST_F(Controller, TheEscapeKeyDoesNothingOnTheDesktop) {
   ASSERT_EQ(sc::platform_identity(), "pc");
   root->set_onloop(true);
-  root->showask("?", "quitgame", {}, "", {});
+  root->screens().dialogs.showask("?", "quitgame", {}, "", {});
   engine.post_event(sc::InputEvent{sc::InputEvent::Kind::KeyDown, {}, 0, "Escape"});
   engine.run_frames(3);
   EXPECT_FALSE(engine.quit_requested());

@@ -1,10 +1,12 @@
-// The game's scene files: they load whole, lay the main frame out on the 1280 by 720
-// canvas without overlaps, keep their labels readable, and a missing object is reported
-// with its file before the game starts.
+// The game's scene files: they load whole, in the drawing order their "order" fields give,
+// lay the main frame out on the 1280 by 720 canvas without overlaps, keep their labels
+// readable, and a missing object is reported with its file before the game starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game_scene.h"
 #include "platform/text.h"
@@ -16,6 +18,29 @@ bool overlap(const sc::Rect& a, const sc::Rect& b) {
 }
 
 class SceneFiles : public GameScene {};
+
+// Later siblings draw on top: the founding screen and the opening fight over the pages, the
+// tab bar last, the popups in their layer over everything, the fade over the popups.
+TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
+  struct Case {
+    std::string parent;
+    std::vector<std::string> children;
+  };
+  const Case cases[] = {
+      {"", {"Canvas", "Canvas1", "Canvas2", "canvas3", "portraits"}},
+      {"Canvas",
+       {"space0", "audio", "crect0", "crect1", "crect2", "crect3", "crect4", "lrect", "rrect",
+        "rrect1", "startgame", "startgame1", "tabs"}},
+      {"Canvas1", {"enter", "helps", "helps1", "p1", "savebar", "yesorno"}},
+  };
+  for (const Case& c : cases) {
+    sc::Node& parent = c.parent.empty() ? engine.root() : at(c.parent);
+    std::vector<std::string> names;
+    for (const auto& child : parent.children())
+      if (names.size() < c.children.size()) names.push_back(child->name());
+    EXPECT_EQ(names, c.children) << c.parent;
+  }
+}
 
 TEST_F(SceneFiles, TheFrameFillsTheCanvasWithoutOverlaps) {
   const char* panels[] = {"lrect", "crect0", "tabs", "rrect", "rrect1"};
@@ -100,18 +125,18 @@ class BrokenScene : public testing::Test {
 };
 
 TEST_F(BrokenScene, AMissingPopupIsNamedWithTheFileThatLacksIt) {
-  std::filesystem::remove(dir / "savebar.json");
+  std::filesystem::remove(dir / "save_bar.json");
   std::string error = load();
   EXPECT_NE(error.find("savebar"), std::string::npos) << error;
-  EXPECT_NE(error.find("canvas1.json:"), std::string::npos) << error;
+  EXPECT_NE(error.find("popup_layer.json:"), std::string::npos) << error;
 }
 
 TEST_F(BrokenScene, ACanvasWithoutTheControllerIsRefused) {
-  std::ifstream in(dir / "canvas.json");
+  std::ifstream in(dir / "main_canvas.json");
   std::string text((std::istreambuf_iterator<char>(in)), {});
   in.close();
   text.replace(text.find(", \"Root\": {}"), 12, "");
-  std::ofstream(dir / "canvas.json") << text;
+  std::ofstream(dir / "main_canvas.json") << text;
   EXPECT_NE(load().find("Root"), std::string::npos);
 }
 

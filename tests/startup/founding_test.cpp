@@ -2,6 +2,7 @@
 // names as typed and cut, the elements read off the circle, and the roads that reopen it.
 #include <algorithm>
 
+#include "members/founding_actions.h"
 #include "platform/log.h"
 #include "screens/panel_kit.h"
 #include "startup_fixture.h"
@@ -39,7 +40,7 @@ class Founding : public StartupTest {
 };
 
 TEST_F(Founding, AFirstGameOpensWithTheDefaultsAndThreeMerit) {
-  EXPECT_EQ(root->sf["gongde"], 3);
+  EXPECT_EQ(sect().sf["gongde"], 3);
   EXPECT_EQ(text(path("title/Text")), dns::af["gongde"] + " 3");
   EXPECT_EQ(at(path("input0/field")).get<sc::InputField>()->text(), dns::af["fnamel"]);
   EXPECT_EQ(at(path("input01/field")).get<sc::InputField>()->text(), dns::af["fnamef"]);
@@ -48,12 +49,12 @@ TEST_F(Founding, AFirstGameOpensWithTheDefaultsAndThreeMerit) {
   EXPECT_EQ(founder().age(), 15);
   EXPECT_EQ(founder().sex(), 3);
   EXPECT_TRUE(founder().dojob1);
-  EXPECT_EQ(root->sf["autoselect"], 1);
-  EXPECT_EQ(root->sf["gamespeed"], 1);
-  EXPECT_EQ(root->sf["savetime"], 1);
-  EXPECT_EQ(root->ints["championtime"], dns::championtime);
-  for (int k = 2; k <= 6; ++k) EXPECT_EQ(root->ints["work" + std::to_string(k) + "boss"], -1);
-  EXPECT_FALSE(root->onloop());
+  EXPECT_EQ(sect().sf["autoselect"], 1);
+  EXPECT_EQ(sect().sf["gamespeed"], 1);
+  EXPECT_EQ(sect().sf["savetime"], 1);
+  EXPECT_EQ(sect().ints["championtime"], dns::championtime);
+  for (int k = 2; k <= 6; ++k) EXPECT_EQ(sect().ints["work" + std::to_string(k) + "boss"], -1);
+  EXPECT_FALSE(sect().onloop());
   frames(4);  // the portrait's three frames
   EXPECT_TRUE(at(path("face")).get<sc::Image>()->sprite.texture);
 }
@@ -77,18 +78,18 @@ TEST_F(Founding, TraitsAreOfferedWhileTheMeritCoversThem) {
   for (auto [trait, affordable] : offered) EXPECT_EQ(traitpressable(trait), affordable) << trait;
 
   choosequality(4);  // -3 leaves nothing
-  EXPECT_EQ(root->cgongde(), 0);
+  EXPECT_EQ(members::cgongde(sect()), 0);
   for (auto [trait, affordable] : offered) EXPECT_FALSE(traitpressable(trait)) << trait;
   choosequality(6);
   for (auto [trait, affordable] : offered) EXPECT_EQ(traitpressable(trait), affordable) << trait;
 }
 
 TEST_F(Founding, ThreeHeldTraitsCloseTheRestAndAHeldOneCanBeDropped) {
-  root->sf["gongde"] = 40;
-  root->showtagrect();
+  sect().sf["gongde"] = 40;
+  root->screens().founding.showtagrect();
   for (int trait : {1, 2, 3}) tap(path("tagrect/content/tagbt") + std::to_string(trait));
   EXPECT_EQ(founder().tags, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(root->cgongde(), 36);
+  EXPECT_EQ(members::cgongde(sect()), 36);
   for (int trait : {0, 4, 5, 19}) EXPECT_FALSE(traitpressable(trait)) << trait;
   for (int trait : {1, 2, 3}) EXPECT_TRUE(traitpressable(trait)) << trait;
   tap(path("tagrect/content/tagbt2"));
@@ -116,7 +117,7 @@ TEST_F(Founding, NamesAreCutAtWholeCharacters) {
     tap(path("enterbt"));
     EXPECT_EQ(founder().namel, c.keptfamily);
     EXPECT_EQ(founder().namef, c.keptgiven);
-    EXPECT_EQ(root->helps["homename"].get(), c.keptsect);
+    EXPECT_EQ(sect().helps["homename"].get(), c.keptsect);
     EXPECT_TRUE(shown("Canvas/startgame1")) << c.family;
   }
 }
@@ -141,7 +142,7 @@ TEST_F(Founding, ATypedAngleBracketShowsAsItself) {
   const std::string typed = "<color=#FF0000FF>红";
   type(path("input1/field"), "</color");
   tap(path("enterbt"));
-  EXPECT_EQ(root->helps["homename"].get(), "</col");
+  EXPECT_EQ(sect().helps["homename"].get(), "</col");
   EXPECT_EQ(plain(std::string(kRows) + "text0"), "</col");
 
   sc::Text probe;
@@ -157,7 +158,7 @@ TEST_F(Founding, TheElementsAreReadOffTheCircleOfTheQuality) {
   EXPECT_EQ(elements(), (std::vector<int>{0, 1, 3, 4}));
 
   refound();
-  root->sf["gongde"] = 20;
+  sect().sf["gongde"] = 20;
   choosequality(2);  // one rare element: the first label of its three
   tap(path("input2/circle/roundbt"));
   EXPECT_EQ(label(2, 1), dns::af["lg6"]);
@@ -188,23 +189,23 @@ TEST_F(Founding, ACircleKeepsItsTurnsWhileTheScreenIsOpen) {
 
 TEST_F(Founding, ARestartKeepsTheSevenSettingsAndResetsTheMerit) {
   tap(path("enterbt"));
-  root->sf["music"] = 1;
-  root->sf["se"] = 1;
-  root->sf["fulls"] = 1;
-  root->sf["autoselect"] = 0;
-  root->sf["gamespeed"] = 3;
-  root->sf["savetime"] = 2;
-  root->sf["lan"] = 0;
-  root->sf["gongde"] = 50;
-  root->sf["gd3"] = 4;
+  sect().sf["music"] = 1;
+  sect().sf["se"] = 1;
+  sect().sf["fulls"] = 1;
+  sect().sf["autoselect"] = 0;
+  sect().sf["gamespeed"] = 3;
+  sect().sf["savetime"] = 2;
+  sect().sf["lan"] = 0;
+  sect().sf["gongde"] = 50;
+  sect().sf["gd3"] = 4;
   founder().namel = "司马";
   root->restartgame();
-  EXPECT_EQ(root->sf["gongde"], 3);
-  EXPECT_FALSE(root->sf.re.contains("gd3"));
+  EXPECT_EQ(sect().sf["gongde"], 3);
+  EXPECT_FALSE(sect().sf.re.contains("gd3"));
   const std::vector<std::pair<const char*, int>> kept = {
       {"music", 1},     {"se", 1},       {"fulls", 1}, {"autoselect", 0},
       {"gamespeed", 3}, {"savetime", 2}, {"lan", 0}};
-  for (auto [key, value] : kept) EXPECT_EQ(root->sf[key], value) << key;
+  for (auto [key, value] : kept) EXPECT_EQ(sect().sf[key], value) << key;
   // The previous founder's names come back; the first-game defaults do not.
   EXPECT_EQ(founder().namel, "司马");
   EXPECT_FALSE(founder().dojob1);
@@ -214,29 +215,29 @@ TEST_F(Founding, ARestartKeepsTheSevenSettingsAndResetsTheMerit) {
 
 TEST_F(Founding, ARestartOrNewGameWaitsWhileASaveIsWriting) {
   tap(path("enterbt"));
-  root->sf["gongde"] = 50;
-  root->onsave = true;
+  sect().sf["gongde"] = 50;
+  sect().onsave = true;
   root->restartgame();
   root->newgame();
-  EXPECT_EQ(root->sf["gongde"], 50);
+  EXPECT_EQ(sect().sf["gongde"], 50);
   EXPECT_FALSE(shown("Canvas/startgame"));
   EXPECT_TRUE(shown("Canvas1/helps"));
-  root->onsave = false;
+  sect().onsave = false;
   root->restartgame();
-  EXPECT_EQ(root->sf["gongde"], 3);
+  EXPECT_EQ(sect().sf["gongde"], 3);
 }
 
 TEST_F(Founding, ANewGameAddsTheMeritTheSectEarned) {
   type(path("input1/field"), "万象门");
   tap(path("enterbt"));
-  root->sf["gongde"] = 1;
-  root->floats["people"] = 12345;
-  root->sf["gd1"] = 2;
+  sect().sf["gongde"] = 1;
+  sect().floats["people"] = 12345;
+  sect().sf["gd1"] = 2;
   ASSERT_TRUE(root->callbyname("newgame", {}));
-  EXPECT_EQ(root->sf["gongde"], 3);
-  EXPECT_EQ(root->sf["gd1"], 2);
+  EXPECT_EQ(sect().sf["gongde"], 3);
+  EXPECT_EQ(sect().sf["gd1"], 2);
   EXPECT_EQ(at(path("input1/field")).get<sc::InputField>()->text(), "万象门");
-  EXPECT_TRUE(root->floats.re.empty());
+  EXPECT_TRUE(sect().floats.re.empty());
 }
 
 }  // namespace

@@ -26,22 +26,22 @@ TEST_F(OpeningFight, TheScreenWaitsForTheFightWithTheLoopHeld) {
   EXPECT_EQ(text("Canvas/startgame1/fightbt/Text"), dns::af["fightbtt"]);
   EXPECT_TRUE(pressable("Canvas/startgame1/fightbt"));
   engine->advance(3);
-  EXPECT_EQ(root->ints["time"], 0) << "no tick before the fight";
-  EXPECT_FALSE(root->onloop());
+  EXPECT_EQ(sect().ints["time"], 0) << "no tick before the fight";
+  EXPECT_FALSE(sect().onloop());
 }
 
 TEST_F(OpeningFight, TheFounderWinsAloneAndTheSectTakesWhatWasDrawn) {
   person& p = founder();
-  const double money = root->floats["money"];
+  const double money = sect().floats["money"];
   tap("Canvas/startgame1/fightbt");
   EXPECT_FALSE(pressable("Canvas/startgame1/fightbt"));
   EXPECT_FALSE(shown("Canvas/startgame1"));
   EXPECT_TRUE(shown(std::string(kRows) + "text1/pausebt"));
-  EXPECT_TRUE(root->flags["fighttar0"]);
+  EXPECT_TRUE(sect().flags["fighttar0"]);
   EXPECT_FALSE(p.born);
 
-  ASSERT_FALSE(root->sectrecords.empty());
-  const std::vector<int>& record = root->sectrecords.back();
+  ASSERT_FALSE(sect().sectrecords.empty());
+  const std::vector<int>& record = sect().sectrecords.back();
   const auto reward = dns::fightreward[0];
   ASSERT_EQ(record.size(), reward.size() + 2);
   EXPECT_EQ(record[0], 13);
@@ -51,11 +51,11 @@ TEST_F(OpeningFight, TheFounderWinsAloneAndTheSectTakesWhatWasDrawn) {
     const int got = record[i + 3];
     EXPECT_GE(got, 0);
     EXPECT_LE(got, 2 * reward[i + 1]);
-    EXPECT_EQ(root->floats[econ::rescodekey(reward[i])], (reward[i] == 0 ? money : 0) + got)
+    EXPECT_EQ(sect().floats[econ::rescodekey(reward[i])], (reward[i] == 0 ? money : 0) + got)
         << reward[i];
   }
   ASSERT_FALSE(p.history.empty());
-  EXPECT_EQ(p.history.back(), (std::vector<int>{root->ints["year"], 13, 15}));
+  EXPECT_EQ(p.history.back(), (std::vector<int>{sect().ints["year"], 13, 15}));
 
   // Strength left: (1 - r * (20 * 0.25 / a)) * cap for a draw r from 0.8 to 1.2.
   const float a = static_cast<float>(p.atkmax);
@@ -67,13 +67,13 @@ TEST_F(OpeningFight, TheFounderWinsAloneAndTheSectTakesWhatWasDrawn) {
 
 TEST_F(OpeningFight, PlayBeginsOneFrameLaterOnTheHomeTab) {
   tap("Canvas/startgame1/fightbt");
-  EXPECT_EQ(root->ints["page0"], 0);
+  EXPECT_EQ(sect().ints["page0"], 0);
   EXPECT_TRUE(shown("Canvas/crect0") && shown("Canvas/tabs") && shown("Canvas/rrect"));
-  EXPECT_TRUE(root->onloop());
-  EXPECT_TRUE(root->loadsc);
-  EXPECT_EQ(root->ints["time"], 0);
+  EXPECT_TRUE(sect().onloop());
+  EXPECT_TRUE(sect().loadsc);
+  EXPECT_EQ(sect().ints["time"], 0);
   engine->advance(1.05);
-  EXPECT_EQ(root->ints["time"], 1);
+  EXPECT_EQ(sect().ints["time"], 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class Settings : public StartupTest {
 TEST_F(Settings, MusicOffKeepsTheTrackPlayingSilently) {
   EXPECT_EQ(look("text0/bt0"), "Normal");
   tap(row("text0/bt1"));
-  EXPECT_EQ(root->sf["music"], 1);
+  EXPECT_EQ(sect().sf["music"], 1);
   EXPECT_EQ(volume("bgm"), 0.0f);
   EXPECT_EQ(look("text0/bt1"), "Normal");
   EXPECT_EQ(look("text0/bt0"), "Disabled");
@@ -48,11 +48,11 @@ TEST_F(Settings, MusicOffKeepsTheTrackPlayingSilently) {
 TEST_F(Settings, FullScreenIsStoredAndShowsWhichChoiceHolds) {
   EXPECT_EQ(look("text3/bt1"), "Normal");  // windowed until chosen
   tap(row("text3/bt0"));
-  EXPECT_EQ(root->sf["fulls"], 1);
+  EXPECT_EQ(sect().sf["fulls"], 1);
   EXPECT_EQ(look("text3/bt0"), "Normal");
   EXPECT_EQ(look("text3/bt1"), "Disabled");
   tap(row("text3/bt1"));
-  EXPECT_EQ(root->sf["fulls"], 0);
+  EXPECT_EQ(sect().sf["fulls"], 0);
   EXPECT_EQ(look("text3/bt0"), "Disabled");
 }
 
@@ -69,7 +69,7 @@ TEST_F(Settings, EffectsOffSilenceTheEffectsAndTheClick) {
 TEST_F(Settings, TheAutomaticAnswerIsStoredAndItsHelpShown) {
   EXPECT_EQ(look("text6/bt1"), "Normal");  // a first game waits for the player
   tap(row("text6/bt0"));
-  EXPECT_EQ(root->sf["autoselect"], 0);
+  EXPECT_EQ(sect().sf["autoselect"], 0);
   tap(row("text6/helpbt"));
   EXPECT_EQ(text("Canvas1/helps/Image/Text"), dns::af["helpconfig6"]);
 }
@@ -77,10 +77,10 @@ TEST_F(Settings, TheAutomaticAnswerIsStoredAndItsHelpShown) {
 TEST_F(Settings, AnIntervalChoiceRestartsTheCountdownEvenWhenChosenAgain) {
   root->set_onloop(false);
   for (int n : {2, 0, 0}) {
-    root->savetime = 3;
+    sect().savetime = 3;
     tap(row("text1/bt") + std::to_string(n));
-    EXPECT_EQ(root->sf["savetime"], n);
-    EXPECT_EQ(root->savetime, dns::savetime[n]);
+    EXPECT_EQ(sect().sf["savetime"], n);
+    EXPECT_EQ(sect().savetime, dns::savetime[n]);
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(look("text1/bt" + std::to_string(i)), i == n ? "Normal" : "Disabled") << i;
   }
@@ -89,18 +89,18 @@ TEST_F(Settings, AnIntervalChoiceRestartsTheCountdownEvenWhenChosenAgain) {
 // The wait under way finishes at the old speed; the next one is at the new.
 TEST_F(Settings, ASpeedChoiceAppliesFromTheNextWait) {
   engine->advance(1.5);  // past the autosave of the first tick
-  ASSERT_FALSE(root->onsave);
-  const int start = root->ints["time"];
-  while (root->ints["time"] == start) frames(1);  // a tick has just run; its wait began
+  ASSERT_FALSE(sect().onsave);
+  const int start = sect().ints["time"];
+  while (sect().ints["time"] == start) frames(1);  // a tick has just run; its wait began
   tap(row("text7/bt3"));
-  EXPECT_EQ(root->sf["gamespeed"], 3);
-  const int time = root->ints["time"];
+  EXPECT_EQ(sect().sf["gamespeed"], 3);
+  const int time = sect().ints["time"];
   engine->advance(1.0);  // the old wait of one second
-  EXPECT_EQ(root->ints["time"], time + 1);
+  EXPECT_EQ(sect().ints["time"], time + 1);
   engine->advance(3.5);
-  EXPECT_EQ(root->ints["time"], time + 1);
+  EXPECT_EQ(sect().ints["time"], time + 1);
   engine->advance(0.6);
-  EXPECT_EQ(root->ints["time"], time + 2);
+  EXPECT_EQ(sect().ints["time"], time + 2);
 }
 
 TEST_F(Settings, ALanguageChoiceRebuildsEveryPanelAtOnce) {
@@ -109,7 +109,7 @@ TEST_F(Settings, ALanguageChoiceRebuildsEveryPanelAtOnce) {
   EXPECT_TRUE(pressable("canvas3/lanchoose")) << "from the settings the backdrop closes it";
   tap("canvas3/lanchoose/bt1");
   EXPECT_FALSE(shown("canvas3"));
-  EXPECT_EQ(root->sf["lan"], 1);
+  EXPECT_EQ(sect().sf["lan"], 1);
   EXPECT_EQ(dns::af["config0"], "背景音樂");
   EXPECT_EQ(text(row("text0")), "背景音樂");
   EXPECT_EQ(text(row("text8/bt/Text")), "繁體中文");
@@ -121,24 +121,24 @@ TEST_F(Settings, ALanguageChoiceRebuildsEveryPanelAtOnce) {
   tap(row("text8/bt"));
   tapat({40, 40});  // the backdrop: no change
   EXPECT_FALSE(shown("canvas3"));
-  EXPECT_EQ(root->sf["lan"], 1);
+  EXPECT_EQ(sect().sf["lan"], 1);
 }
 
 TEST_F(Settings, ARestartAnsweredNoChangesNothing) {
-  const std::string name = root->helps["homename"];
-  root->sf["gd2"] = 1;
+  const std::string name = sect().helps["homename"];
+  sect().sf["gd2"] = 1;
   tap(row("restartbt"));
   ASSERT_TRUE(shown("Canvas1/yesorno"));
   EXPECT_EQ(text("Canvas1/yesorno/Image/Text"), dns::af["askrestart"]);
   tap("Canvas1/yesorno/Image/nobt");
   EXPECT_FALSE(shown("Canvas/startgame"));
-  EXPECT_EQ(root->sf["gd2"], 1);
-  EXPECT_EQ(root->helps["homename"].get(), name);
+  EXPECT_EQ(sect().sf["gd2"], 1);
+  EXPECT_EQ(sect().helps["homename"].get(), name);
 
   tap(row("restartbt"));
   tap("Canvas1/yesorno/Image/yesbt");
   EXPECT_TRUE(shown("Canvas/startgame"));
-  EXPECT_EQ(root->sf["gongde"], 3);
+  EXPECT_EQ(sect().sf["gongde"], 3);
 }
 
 TEST_F(Settings, TheDesktopOffersQuitWithAQuestion) {
@@ -156,18 +156,18 @@ TEST_F(Settings, TheDesktopOffersQuitWithAQuestion) {
 
 TEST_F(Settings, SaveNowWritesEveryFile) {
   tap(row("bt"));
-  for (int i = 0; i < 100 && root->onsave; ++i) frames(1);
+  for (int i = 0; i < 100 && sect().onsave; ++i) frames(1);
   for (std::string_view base : savefiles)
     EXPECT_TRUE(std::filesystem::exists(dir / livefile(base))) << base;
 }
 
 TEST_F(Settings, TheTabShowsTheDeviceAndTheVersion) {
-  EXPECT_EQ(text(row("text10/text0")), root->_uuid);
+  EXPECT_EQ(text(row("text10/text0")), sect()._uuid);
   EXPECT_EQ(text(row("text4/text0")), dns::af["config40"] + std::string(sc::app_version()));
   tap(row("text3/bt0"));
-  EXPECT_EQ(root->sf["fulls"], 1);
+  EXPECT_EQ(sect().sf["fulls"], 1);
   tap(row("text3/bt1"));
-  EXPECT_EQ(root->sf["fulls"], 0);
+  EXPECT_EQ(sect().sf["fulls"], 0);
 }
 
 }  // namespace

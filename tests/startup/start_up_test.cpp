@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save_files.h"
-#include "core/text_fixture.h"  // DebugLines
 #include "platform/prefs.h"
 #include "startup_fixture.h"
+#include "support/text_fixture.h"  // DebugLines
 
 namespace {
 
@@ -27,8 +27,8 @@ class StartUp : public StartupTest {
   // Saves through the frame loop.
   void save() {
     root->start_routine(root->savegame0());
-    for (int i = 0; i < 100 && root->onsave; ++i) frames(1);
-    ASSERT_FALSE(root->onsave);
+    for (int i = 0; i < 100 && sect().onsave; ++i) frames(1);
+    ASSERT_FALSE(sect().onsave);
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(StartUp, TheFirstRunAsksForTheLanguageAndNothingElse) {
   // The identifier is kept at once, before any choice.
   const std::string uuid = storeduuid();
   EXPECT_TRUE(iskeytext(uuid)) << uuid;
-  EXPECT_EQ(root->_uuid, uuid);
+  EXPECT_EQ(sect()._uuid, uuid);
 
   tapat({40, 40});  // the backdrop
   EXPECT_TRUE(shown("canvas3")) << "only a choice closes the first chooser";
@@ -54,10 +54,10 @@ TEST_F(StartUp, AChoiceBeginsPlayInThatLanguage) {
   launch();
   tap("canvas3/lanchoose/bt1");
   EXPECT_FALSE(shown("canvas3"));
-  EXPECT_EQ(root->sf["lan"], 1);
+  EXPECT_EQ(sect().sf["lan"], 1);
   EXPECT_EQ(played().front(), "se/bt.wav");
   EXPECT_NE(std::find(played().begin(), played().end(), "se/bgm0.wav"), played().end());
-  EXPECT_FALSE(root->onloop());
+  EXPECT_FALSE(sect().onloop());
   // The Traditional table: the no-save confirmation is in it.
   EXPECT_EQ(dialog(), dns::af["nosavedate1"]);
   EXPECT_NE(dialog().find("沒有"), std::string::npos) << dialog();
@@ -75,25 +75,25 @@ TEST_F(StartUp, ALaterLaunchEntersTheSavedSectInItsLanguage) {
   tofounding(1);
   type(std::string(kFounding) + "input1/field", "玄天宗");
   found();
-  const int year = root->ints["year"];
-  const int founderatk = root->persons.at(0)->atk();
+  const int year = sect().ints["year"];
+  const int founderatk = sect().persons.at(0)->atk();
   save();
-  const std::string uuid = root->_uuid;
+  const std::string uuid = sect()._uuid;
 
   launch();  // the same data directory
   EXPECT_FALSE(shown("canvas3"));
-  EXPECT_EQ(root->_uuid, uuid);
+  EXPECT_EQ(sect()._uuid, uuid);
   EXPECT_EQ(dialog(), "");
-  EXPECT_EQ(root->helps["homename"].get(), "玄天宗");
-  EXPECT_EQ(root->persons.at(0)->atk(), founderatk);
-  EXPECT_EQ(root->ints["year"], year);
+  EXPECT_EQ(sect().helps["homename"].get(), "玄天宗");
+  EXPECT_EQ(sect().persons.at(0)->atk(), founderatk);
+  EXPECT_EQ(sect().ints["year"], year);
   EXPECT_EQ(plain(std::string(kRows) + "text0"), "玄天宗");
   // Language 1 is loaded before the panels are built.
   EXPECT_EQ(text(std::string(kSettings) + "text8/bt/Text"), "繁體中文");
   EXPECT_EQ(text(std::string(kSettings) + "text0"), dns::af["config0"]);
   EXPECT_EQ(dns::af["config0"], "背景音樂");
   EXPECT_TRUE(shown("Canvas/lrect") && shown("Canvas/tabs") && shown("Canvas/crect0"));
-  EXPECT_TRUE(root->onloop());
+  EXPECT_TRUE(sect().onloop());
 }
 
 // Every control, look and text the screens of this road use is in the scene and the tables:
@@ -113,7 +113,7 @@ TEST_F(StartUp, TheRoadFindsEveryControlLookAndText) {
   tap("Canvas1/helps");
   tap(std::string(kSettings) + "text8/bt");
   tap("canvas3/lanchoose/bt1");
-  root->showcrect4();
+  root->screens().settings_tab.showcrect4();
   root->restartgame();
   for (const std::string& line : log.lines) {
     EXPECT_EQ(line.find("no control"), std::string::npos) << line;
@@ -128,12 +128,12 @@ TEST_F(StartUp, TheFirstTickComesOneWaitAfterPlayBegins) {
   found();
   save();
   launch();
-  const int time = root->ints["time"];
-  const double wait = dns::waittime[root->sf["gamespeed"]];
+  const int time = sect().ints["time"];
+  const double wait = dns::waittime[sect().sf["gamespeed"]];
   engine->advance(wait - 0.1);
-  EXPECT_EQ(root->ints["time"], time);
+  EXPECT_EQ(sect().ints["time"], time);
   engine->advance(0.15);
-  EXPECT_EQ(root->ints["time"], time + 1);
+  EXPECT_EQ(sect().ints["time"], time + 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/dns.h"
 #include "core/person.h"
 #include "core/root.h"
+#include "core/sect_state.h"
 #include "platform/button.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -22,6 +23,7 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "screens/screens.h"
 #include "support/game_fixture.h"
 
 inline constexpr const char* kFounding = "Canvas/startgame/content/";
@@ -37,8 +39,6 @@ class StartupTest : public testing::Test {
     support::fresh_data_dir(dir);
     sc::random_source().seed(20261229);
   }
-  void TearDown() override { dns::root0 = nullptr; }
-
   // A launch of the game: the scene loaded and its first frames run, play begun.
   void launch() {
     // A second launch first ends the first: the engine before the scene and the backend.
@@ -110,10 +110,11 @@ class StartupTest : public testing::Test {
     tap(std::string(kFounding) + "enterbt");
     ASSERT_TRUE(shown("Canvas/startgame1"));
     tap("Canvas/startgame1/fightbt");
-    ASSERT_TRUE(root->onloop());
+    ASSERT_TRUE(sect().onloop());
   }
 
-  person& founder() { return *root->persons.at(0); }
+  SectState& sect() { return root->state(); }
+  person& founder() { return *sect().persons.at(0); }
 
   std::filesystem::path dir;
   std::unique_ptr<sc::HeadlessBackend> backend;

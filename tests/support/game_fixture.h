@@ -1,11 +1,9 @@
 #pragma once
-// What the controller tests set up alike: the shipped Simplified Chinese text tables handed to
-// dns::init, a data folder of a test's own under the build tree, and the game's real scene in
-// a headless engine with taps at the centre of nodes.
+// What the controller tests set up alike: a data folder of a test's own under the build tree,
+// and the game's real scene in a headless engine with taps at the centre of nodes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,41 +19,10 @@
 #include "platform/engine.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
+#include "support/data_dir.h"
+#include "support/texts.h"
 
 namespace support {
-
-// The shipped Simplified Chinese texts and the two language names, as dns::init reads them;
-// the text tables as they stood before, to put back.
-class ShippedTexts {
- public:
-  ShippedTexts() {
-    std::ifstream in(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
-    texts_ = nlohmann::ordered_json::parse(in, nullptr, false);
-  }
-
-  // dns::init of `root` from these texts.
-  bool init(Root* root, const mydicint& sf = {}) const {
-    return dns::init(root, sf,
-                     [this](std::string_view name) { return name == "lan" ? &lan_ : &texts_; });
-  }
-  // dns::af and dns::lf back as they were when these texts were read.
-  void restore() const {
-    dns::af = saved_af_;
-    dns::lf = saved_lf_;
-  }
-
- private:
-  nlohmann::ordered_json texts_;
-  nlohmann::ordered_json lan_ = {{"lan0", "简体中文"}, {"lan1", "繁體中文"}};
-  dns::texttable saved_af_ = dns::af, saved_lf_ = dns::lf;
-};
-
-// `dir` emptied and made the game's data folder.
-inline std::filesystem::path fresh_data_dir(const std::filesystem::path& dir) {
-  std::filesystem::remove_all(dir);
-  sc::set_data_dir(dir);
-  return dir;
-}
 
 // The node at `path` under the engine's root; the root itself, with a failure, when missing.
 inline sc::Node& node_at(sc::Engine& engine, const std::string& path) {
@@ -81,15 +48,13 @@ inline std::vector<std::string> clips_played(const sc::HeadlessBackend& backend)
 // language 0 by loadscene().
 class SceneTest : public testing::Test {
  protected:
-  void TearDown() override { dns::root0 = nullptr; }
-
   // Loads the scene and finds its controller; a fatal failure when either is missing.
   void loadscene() {
     std::string error;
     ASSERT_TRUE(load_game_scene(engine, scene, &error)) << error;
     root = Root::scene_controller();
     ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(dns::init(root, root->sf, engine.resources()));
+    ASSERT_TRUE(dns::init(root->sf, engine.resources()));
   }
 
   sc::Node& at(const std::string& path) { return node_at(engine, path); }

@@ -1,0 +1,21 @@
+#pragma once
+// The order of one tick: the day step, the calendar step and the event queue.
+class SectState;
+
+namespace econ {
+
+// The day step: production, timers, one pass over every person, the sect totals, the
+// leader check and the merit effects.
+void ctoday(SectState& sect);
+// The calendar step: time, the yearly intake and the raid roll.
+void addday(SectState& sect);
+// The event queue's empty road: the loop on again and one autosave step (marked for the
+// controller, which runs the save). Entries wait with the loop off.
+void dayevent(SectState& sect);
+// The autosave countdown; the event queue calls it each time it finds itself empty. Marks
+// a save for the controller when one falls due.
+void savegameloop(SectState& sect);
+// Ticks between autosaves, by sf["savetime"].
+int saveinterval(const SectState& sect);
+
+}  // namespace econ

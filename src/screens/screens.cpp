@@ -1,0 +1,14 @@
+#include "screens/screens.h"
+
+Screens::Screens(Root& root)
+    : main_frame(root),
+      dialogs(root),
+      save_bar(root),
+      home_tab(root),
+      sect_page(root),
+      founding(root),
+      opening_fight(root),
+      settings_tab(root),
+      language_chooser(root) {}
+
+Screens::~Screens() = default;

@@ -1,0 +1,29 @@
+#pragma once
+// Every screen of the game, one object each, owned by the controller. A screen is found by
+// its name here; docs/scene-format.md names the scene file it builds from.
+#include "screens/dialogs.h"
+#include "screens/founding.h"
+#include "screens/home_tab.h"
+#include "screens/language_chooser.h"
+#include "screens/main_frame.h"
+#include "screens/opening_fight.h"
+#include "screens/save_bar.h"
+#include "screens/sect_page.h"
+#include "screens/settings_tab.h"
+
+class Root;
+
+struct Screens {
+  explicit Screens(Root& root);
+  ~Screens();
+
+  MainFrame main_frame;
+  Dialogs dialogs;
+  SaveBar save_bar;
+  HomeTab home_tab;
+  SectPage sect_page;
+  Founding founding;
+  OpeningFight opening_fight;
+  SettingsTab settings_tab;
+  LanguageChooser language_chooser;
+};

@@ -1,0 +1,194 @@
+// Two hundred years of a staffed sect through the game loop, the frame loop and its virtual
+// clock, with every decision answered "no" as the countdown would: nothing breaks, every
+// stock stays a number, ids stay dense, posts and slots agree, the autosave keeps its
+// interval.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/dns.h"
+#include "core/person.h"
+#include "core/root.h"
+#include "economy/day_loop.h"
+#include "economy/staffing.h"
+#include "economy/tick_lookups.h"
+#include "members/generation.h"
+#include "members/relations.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "quiet_backend.h"
+#include "support/game_fixture.h"
+#include "support/sect_builder.h"
+#include "support/texts.h"
+
+using dns::textkey;
+
+namespace {
+
+constexpr int kTicks = 200 * 36;
+constexpr double kTickSeconds = 0.5;  // game speed 0
+
+class LongRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(texts_.init(sect.sf));
+    savedir =
+        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" / "LongRun");
+    sc::random_source().seed(1234567);
+  }
+  void TearDown() override { texts_.restore(); }
+
+  // The player's side of a tick: the decisions the queue waits for are answered "no" (each
+  // answer frees the persons it names), a dead or absent leader gets a successor, and the
+  // queue is worked off again; an autosave that falls due then starts at the frame's end, as
+  // after an answer of the player's.
+  void answerqueue() {
+    if (sect.onloop() || sect.onsave || sect.events.empty()) return;
+    for (const std::vector<std::string>& entry : sect.events) {
+      if (entry[0] == "job1dead") {
+        succession();
+        continue;
+      }
+      for (std::size_t i = 1; i < entry.size(); ++i)
+        if (person* p = econ::personat(sect, std::stoi(entry[i]))) p->onevent = false;
+    }
+    sect.events.clear();
+    econ::dayevent(sect);
+  }
+
+  // The first active member takes the leader's place, out of any work post; with nobody
+  // left a newcomer founds the sect anew.
+  void succession() {
+    if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == 1)
+      old->set_job(0);
+    int heir = -1;
+    for (const auto& [id, p] : sect.persons)
+      if (members::checklive(sect, id)) {
+        heir = id;
+        break;
+      }
+    if (heir == -1) {
+      person& founder = members::creatperson(sect, 3, 0);
+      founder.set_age(20);
+      heir = founder.id;
+      ++refoundings;
+    }
+    person& p = *sect.persons.at(heir);
+    if (p.job() >= 2) econ::setjob(sect, p.job(), -1);
+    p.set_job(1);
+    sect.ints["job1"] = heir;
+    ++successions;
+  }
+
+  // The player's orders now and then: a fight against the first target, an elixir, and the
+  // sect page open every other decade (its refresh rewrites the line speeds each tick).
+  void orders(int time) {
+    sect.ints["page0"] = time / 360 % 2;
+    if (time % 97 == 0 && sect.ints["fightbar"] <= 0) {
+      sect.ints["fighttar"] = 0;
+      sect.ints["fightbar"] = dns::fighttime;
+    }
+    if (time % 53 == 0 && sect.ints["makeworktime5"] == 0) sect.ints["makeworktime5"] = 3;
+  }
+
+  void checkstate() {
+    for (const char* stock : {"money", "people", "moneyspeed", "peoplespeed"})
+      ASSERT_TRUE(std::isfinite(sect.floats[stock])) << stock;
+    for (int g = 0; g < 8; ++g) {
+      ASSERT_TRUE(std::isfinite(sect.floats[textkey("grass", g)])) << g;
+      ASSERT_TRUE(std::isfinite(sect.floats[textkey("rock", g)])) << g;
+    }
+    for (int n = 0; n < 11; ++n) ASSERT_TRUE(std::isfinite(sect.floats[textkey("dan", n)])) << n;
+    ASSERT_GE(sect.floats["money"], 0);
+
+    int expected = 0;
+    for (const auto& [id, p] : sect.persons) {
+      ASSERT_EQ(id, expected++) << "ids are dense";
+      ASSERT_EQ(p->id, id);
+      ASSERT_GE(p->level_l(), 0);
+      ASSERT_LE(p->level_l(), 9);
+      ASSERT_GE(p->atk(), 0) << id;
+    }
+    // Every work post is held in both places or in neither.
+    for (int n = 2; n <= 6; ++n) {
+      checkslot(n, textkey("work", n, "boss"));
+      for (int t = 0; t < econ::linecount(sect, n); ++t) {
+        checkslot(10 * n + t, textkey("work", n, "tar", t, "boss"));
+        for (int s = 0; s < econ::slotcount(sect, n, t); ++s)
+          checkslot(100 * n + 10 * t + s, textkey("work", n, "tar", t, "p", s));
+      }
+    }
+    for (const auto& [id, p] : sect.persons) {
+      if (p->job() < 2) continue;
+      const int code = p->job();
+      const std::string slot =
+          code < 10    ? textkey("work", code, "boss")
+          : code < 100 ? textkey("work", code / 10, "tar", code % 10, "boss")
+                       : textkey("work", code / 100, "tar", code % 100 / 10, "p", code % 10);
+      ASSERT_EQ(sect.ints[slot], id) << "post " << code;
+    }
+  }
+  void checkslot(int code, const std::string& slot) {
+    const int id = sect.ints[slot];
+    if (id == -1) return;
+    person* p = econ::personat(sect, id);
+    ASSERT_NE(p, nullptr) << slot;
+    ASSERT_EQ(p->job(), code) << slot;
+  }
+
+  QuietBackend backend;
+  sc::Engine engine{backend};
+  sc::Node& canvas = engine.add_canvas("Canvas", 0);
+  Root& root = canvas.add<Root>();
+  SectState& sect = root.state();
+  std::filesystem::path savedir;
+  int successions = 0, refoundings = 0;
+
+ private:
+  support::ShippedTexts texts_;
+};
+
+TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
+  support::build_running_sect(sect, 40);
+  sect._uuid = "5f0c1d2e-3a4b-4c5d-8e6f-708192a3b4c5";  // the save cipher's key
+  sect.sf["savetime"] = 1;                              // every 181 ticks
+  const int interval = dns::savetime[1] + 1;
+  root.set_onloop(true);
+  root.start_routine(root.mainloop());
+
+  std::vector<int> saves;  // the time at each save's start
+  bool saving = false;
+  int lastyear = 0;
+  while (sect.ints["time"] < kTicks) {
+    const int before = sect.ints["time"];
+    engine.advance(sc::Engine::kFixedStep);
+    if (sect.onsave && !saving) saves.push_back(sect.ints["time"]);
+    saving = sect.onsave;
+    answerqueue();
+    if (sect.ints["time"] != before) orders(sect.ints["time"]);
+    if (sect.ints["time"] / 36 != lastyear) {
+      lastyear = sect.ints["time"] / 36;
+      checkstate();
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_LT(engine.time(), kTicks * kTickSeconds * 2) << "the loop stalled";
+  }
+  checkstate();
+
+  // The first save comes with the first tick, then one every interval.
+  ASSERT_FALSE(saves.empty());
+  EXPECT_EQ(saves.front(), 1);
+  for (std::size_t i = 1; i < saves.size(); ++i) EXPECT_EQ(saves[i] - saves[i - 1], interval) << i;
+  EXPECT_EQ(static_cast<int>(saves.size()), (kTicks - 1) / interval + 1);
+  EXPECT_TRUE(std::filesystem::exists(savedir / "ints_key.sa"));
+
+  EXPECT_GT(sect.ints["waimen"], 60) << "the yearly intake came";
+  RecordProperty("persons", static_cast<int>(sect.persons.size()));
+  RecordProperty("successions", successions);
+  RecordProperty("refoundings", refoundings);
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ void Root::showmarks() {
 }
 
 void Root::set_onloop(bool on) {
-  _onloop = on;
+  state_._onloop = on;
   shown_onloop_ = on;
   if (sc::Node* pause = find(kPauseButton)) {
     if (sc::Node* running = pause->find("Image0")) running->set_active(on);

@@ -28,7 +28,7 @@ struct equip;
 struct book;
 struct legacy;
 
-class Root : public sc::Component, public SectState {
+class Root : public sc::Component {
  public:
   Root();
   ~Root() override;
@@ -50,8 +50,10 @@ class Root : public sc::Component, public SectState {
 
   // ---- the scene controller itself (core/root.cpp) -------------------------------------
   // The sect's state, which the mechanisms take and the screens draw.
-  SectState& state() { return *this; }
-  const SectState& state() const { return *this; }
+  SectState& state() { return state_; }
+  const SectState& state() const { return state_; }
+  // The run switch, as the tick and the pause button see it.
+  bool onloop() const { return state_.onloop(); }
   // Every screen, one object each.
   Screens& screens() { return *screens_; }
   // What the mechanisms marked for the screens, shown and cleared; the frame runs it after
@@ -160,6 +162,7 @@ class Root : public sc::Component, public SectState {
 
  private:
   void register_calls();
+  SectState state_;
   NamedCalls calls_;
   const sc::Scene* scene_ = nullptr;
   std::unique_ptr<Screens> screens_;

@@ -26,7 +26,7 @@ class DialogScreens : public ::testing::Test {
     ASSERT_TRUE(load_game_scene(*engine, scene, &error)) << error;
     root = Root::scene_controller();
     ASSERT_TRUE(root);
-    ASSERT_TRUE(dns::init(root->sf, engine->resources()));
+    ASSERT_TRUE(dns::init(root->state().sf, engine->resources()));
     engine->run_frames(2);
   }
 

@@ -124,14 +124,14 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   type(std::string(kFounding) + "input01/field", "雪见");
   type(std::string(kFounding) + "input1/field", "天衍宗");
   click(std::string(kFounding) + "malebt1");
-  EXPECT_EQ(root->persons.at(0)->sex(), 4);
+  EXPECT_EQ(root->state().persons.at(0)->sex(), 4);
   click(std::string(kFounding) + "changefacebt");
   click(std::string(kFounding) + "input2/bt");
   ASSERT_TRUE(shown(std::string(kFounding) + "chooselg"));
   EXPECT_FALSE(at(std::string(kFounding) + "chooselg/bt3").get<Button>()->interactable());
   screenshot("quality_chooser");
   click(std::string(kFounding) + "chooselg/bt5");  // 三灵根, merit -1
-  EXPECT_EQ(root->persons.at(0)->linggen(), 5);
+  EXPECT_EQ(root->state().persons.at(0)->linggen(), 5);
   click(std::string(kFounding) + "input2/circle/roundbt");
   click(std::string(kFounding) + "tagrect/content/tagbt2");  // -1
   EXPECT_FALSE(at(std::string(kFounding) + "tagrect/content/tagbt0").get<Button>()->interactable());
@@ -143,52 +143,52 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
 
   click(std::string(kFounding) + "enterbt");
   ASSERT_TRUE(shown("Canvas/startgame1"));
-  EXPECT_EQ(root->persons.at(0)->namel, "慕容");
-  EXPECT_EQ(root->helps["homename"].get(), "天衍宗");
+  EXPECT_EQ(root->state().persons.at(0)->namel, "慕容");
+  EXPECT_EQ(root->state().helps["homename"].get(), "天衍宗");
   screenshot("opening_fight");
 
   click("Canvas/startgame1/fightbt");
   engine->run_frames(2);
   EXPECT_FALSE(shown("Canvas/startgame1"));
-  EXPECT_TRUE(root->flags["fighttar0"]);
+  EXPECT_TRUE(root->state().flags["fighttar0"]);
   EXPECT_TRUE(root->onloop());
   EXPECT_EQ(text(std::string(kRows) + "text0"), "天衍宗");
   screenshot("main");
 
   // Ticks at the chosen speed: one a second at speed 1.
-  const int start = root->ints["time"];
+  const int start = root->state().ints["time"];
   const std::string date = text(std::string(kRows) + "text1");
   engine->advance(6.0);
-  EXPECT_GE(root->ints["time"] - start, 5);
-  EXPECT_LE(root->ints["time"] - start, 7);
+  EXPECT_GE(root->state().ints["time"] - start, 5);
+  EXPECT_LE(root->state().ints["time"] - start, 7);
   EXPECT_NE(text(std::string(kRows) + "text1"), date);
   screenshot("ticking");
 
   click(std::string(kRows) + "text1/pausebt");
   EXPECT_FALSE(root->onloop());
-  const int paused = root->ints["time"];
+  const int paused = root->state().ints["time"];
   engine->advance(3.0);
-  EXPECT_EQ(root->ints["time"], paused);
+  EXPECT_EQ(root->state().ints["time"], paused);
   screenshot("paused");
   click(std::string(kRows) + "text1/pausebt");
 
   click("Canvas/tabs/tabbt4");
   ASSERT_TRUE(shown("Canvas/crect4"));
   click(std::string(kSettings) + "text7/bt0");  // half a second a tick
-  EXPECT_EQ(root->sf["gamespeed"], 0);
+  EXPECT_EQ(root->state().sf["gamespeed"], 0);
   click(std::string(kSettings) + "text1/bt0");  // save every year
-  EXPECT_EQ(root->sf["savetime"], 0);
-  EXPECT_GE(root->savetime, 35) << "a whole year away, less a tick that may have run since";
+  EXPECT_EQ(root->state().sf["savetime"], 0);
+  EXPECT_GE(root->state().savetime, 35) << "a whole year away, less a tick that may have run since";
   screenshot("settings");
-  const int fast = root->ints["time"];
+  const int fast = root->state().ints["time"];
   engine->advance(5.0);
-  EXPECT_GE(root->ints["time"] - fast, 9);
+  EXPECT_GE(root->state().ints["time"] - fast, 9);
 
   click(std::string(kSettings) + "text8/bt");
   ASSERT_TRUE(shown("canvas3"));
   screenshot("language_from_settings");
   click("canvas3/lanchoose/bt1");
-  EXPECT_EQ(root->sf["lan"], 1);
+  EXPECT_EQ(root->state().sf["lan"], 1);
   EXPECT_EQ(text(std::string(kSettings) + "text0"), "背景音樂");
   EXPECT_EQ(text(std::string(kRows) + "text2"), dns::af["money"]);
   EXPECT_EQ(text("Canvas/tabs/tabbt4/Text"), dns::af["tabbt4"]);
@@ -197,10 +197,10 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   click(std::string(kRows) + "text1/pausebt");
   click(std::string(kSettings) + "bt");
   screenshot("saving", 1);
-  for (int i = 0; i < 100 && root->onsave; ++i) engine->run_frames(1);
-  EXPECT_FALSE(root->onsave);
-  const int savedtime = root->ints["time"];
-  const std::string uuid = root->_uuid;
+  for (int i = 0; i < 100 && root->state().onsave; ++i) engine->run_frames(1);
+  EXPECT_FALSE(root->state().onsave);
+  const int savedtime = root->state().ints["time"];
+  const std::string uuid = root->state()._uuid;
   click(std::string(kSettings) + "quitbt");
   ASSERT_TRUE(shown("Canvas1/yesorno"));
   screenshot("quit_question");
@@ -210,10 +210,10 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
 
   launch();
   EXPECT_FALSE(shown("canvas3"));
-  EXPECT_EQ(root->_uuid, uuid);
-  EXPECT_EQ(root->helps["homename"].get(), "天衍宗");
-  EXPECT_EQ(root->persons.at(0)->namel + root->persons.at(0)->namef, "慕容雪见");
-  EXPECT_EQ(root->ints["time"], savedtime);
+  EXPECT_EQ(root->state()._uuid, uuid);
+  EXPECT_EQ(root->state().helps["homename"].get(), "天衍宗");
+  EXPECT_EQ(root->state().persons.at(0)->namel + root->state().persons.at(0)->namef, "慕容雪见");
+  EXPECT_EQ(root->state().ints["time"], savedtime);
   EXPECT_EQ(text(std::string(kRows) + "text0"), "天衍宗");
   EXPECT_EQ(dns::af["config0"], "背景音樂");
   screenshot("second_launch");

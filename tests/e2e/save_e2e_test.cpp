@@ -27,10 +27,10 @@ struct launch {
     std::string error;
     EXPECT_TRUE(load_game_scene(engine, scene, &error)) << error;
     root = Root::scene_controller();
-    EXPECT_TRUE(root && dns::init(root->sf, engine.resources()));
+    EXPECT_TRUE(root && dns::init(root->state().sf, engine.resources()));
     // The device identifier is the test's, and the load comes when the test asks for it.
     root->playonstart = false;
-    root->_uuid = kUuid;
+    root->state()._uuid = kUuid;
     engine.run_frames(1);
   }
 
@@ -58,15 +58,15 @@ TEST(SaveRun, ASecondLaunchLoadsTheSectAndADamagedSaveOffersTheBackups) {
     buildsect(first->root->state(), 12, 8);
     first->root->start_routine(first->root->savegame0());
     first->engine.run_frames(20);
-    ASSERT_FALSE(first->root->onsave);
-    first->root->ints["zeta"] = 20;
+    ASSERT_FALSE(first->root->state().onsave);
+    first->root->state().ints["zeta"] = 20;
     first->root->start_routine(first->root->savegame0());
     first->engine.run_frames(6);
     ASSERT_TRUE(first->at("Canvas1/helps1").active_self());
     EXPECT_GT(first->at("Canvas1/savebar").rect.size.x, 0);
     first->shot("save_busy.png");
     first->engine.run_frames(12);
-    ASSERT_FALSE(first->root->onsave);
+    ASSERT_FALSE(first->root->state().onsave);
   }
   for (std::string_view base : savefiles) {
     EXPECT_TRUE(std::filesystem::exists(dir / livefile(base))) << base;
@@ -76,10 +76,10 @@ TEST(SaveRun, ASecondLaunchLoadsTheSectAndADamagedSaveOffersTheBackups) {
   {
     launch second;
     second.root->loadgame(0);
-    EXPECT_EQ(second.root->ints["zeta"], 20);
-    ASSERT_EQ(second.root->persons.size(), 12u);
-    EXPECT_EQ(second.root->persons[7]->history.size(), 8u);
-    EXPECT_EQ(second.root->helps["sectname"], "青云宗");
+    EXPECT_EQ(second.root->state().ints["zeta"], 20);
+    ASSERT_EQ(second.root->state().persons.size(), 12u);
+    EXPECT_EQ(second.root->state().persons[7]->history.size(), 8u);
+    EXPECT_EQ(second.root->state().helps["sectname"], "青云宗");
   }
 
   std::ofstream(dir / livefile("persons_value"), std::ios::trunc) << "{\"re\":[";
@@ -92,8 +92,8 @@ TEST(SaveRun, ASecondLaunchLoadsTheSectAndADamagedSaveOffersTheBackups) {
   third.engine.tap({bt.x + bt.w / 2, bt.y + bt.h / 2});
   third.engine.run_frames(2);
   EXPECT_FALSE(third.at("Canvas1/enter").active_self());
-  EXPECT_EQ(third.root->ints["zeta"], -5);  // the save before
-  EXPECT_EQ(third.root->persons.size(), 12u);
+  EXPECT_EQ(third.root->state().ints["zeta"], -5);  // the save before
+  EXPECT_EQ(third.root->state().persons.size(), 12u);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ TEST_F(Controller, StartValuesAndSceneReferences) {
   const Root fresh;
   EXPECT_FALSE(fresh.onloop());
   EXPECT_EQ(fresh.equiplistp0n, -1);
-  EXPECT_EQ(fresh.drugs, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(fresh.state().drugs, (std::array<int, 2>{0, 0}));
   const std::array<int, 8> prices{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
-  EXPECT_EQ(fresh.nsaleg, prices);
-  EXPECT_EQ(fresh.nsaler, prices);
-  EXPECT_EQ(fresh.rooteffect, (std::array<float, 11>{}));
-  EXPECT_TRUE(fresh.myurl.ends_with("/quillmar/games/kem/")) << fresh.myurl;
-  EXPECT_TRUE(fresh._uuid.empty());
-  for (const auto& artifacts : fresh.equips) EXPECT_TRUE(artifacts.empty());
+  EXPECT_EQ(fresh.state().nsaleg, prices);
+  EXPECT_EQ(fresh.state().nsaler, prices);
+  EXPECT_EQ(fresh.state().rooteffect, (std::array<float, 11>{}));
+  EXPECT_TRUE(fresh.state().myurl.ends_with("/quillmar/games/kem/")) << fresh.state().myurl;
+  EXPECT_TRUE(fresh.state()._uuid.empty());
+  for (const auto& artifacts : fresh.state().equips) EXPECT_TRUE(artifacts.empty());
 
   EXPECT_EQ(root->this1.get(), &at("Canvas1"));
   EXPECT_EQ(root->canvas3.get(), &at("canvas3"));

@@ -54,7 +54,7 @@ class SceneTest : public testing::Test {
     ASSERT_TRUE(load_game_scene(engine, scene, &error)) << error;
     root = Root::scene_controller();
     ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(dns::init(root->sf, engine.resources()));
+    ASSERT_TRUE(dns::init(root->state().sf, engine.resources()));
   }
 
   sc::Node& at(const std::string& path) { return node_at(engine, path); }

@@ -1,18 +1,14 @@
 #pragma once
-// The scene controller: the one object that owns the game state, its stores and record
-// dictionaries, and the panels. It sits on the scene object "Canvas". Its methods are
-// defined in the folder of the subsystem they belong to; this header is the map of them.
-#include <any>
-#include <array>
+// The scene controller on the scene object "Canvas": it owns the sect's state, the screens and
+// the table of named calls, and runs the frame (the tick, the save, start-up and the load).
+// The mechanisms take the state; the screens draw it (docs/code-map.md says where each is).
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/named_calls.h"
 #include "core/sect_state.h"
-#include "core/stores.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 
@@ -25,8 +21,6 @@ class Scene;
 struct Screens;
 struct person;
 struct equip;
-struct book;
-struct legacy;
 
 class Root : public sc::Component {
  public:
@@ -95,8 +89,7 @@ class Root : public sc::Component {
   void playse(const std::string& file);
   void playsebt();
 
-  // ---- members' lives on the screens (members/progress.cpp, departure.cpp) ------------
-  // Refreshes the numbers of the open person panel.
+  // Refreshes the numbers of the open person panel (core/root.cpp).
   void showinfo0();
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------

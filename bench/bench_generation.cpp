@@ -49,8 +49,9 @@ void time_making(benchmark::State& state, Make make) {
 }
 
 void BM_CreatePersons(benchmark::State& state) {
-  time_making(state,
-              [](SectState& sect, int i) { return &members::creatperson(sect, 3 + i % 2, i % 8); });
+  time_making(state, [](SectState& sect, int i) {
+    return &members::creatperson(sect, i % 2 ? Sex::Female : Sex::Male, i % 8);
+  });
 }
 BENCHMARK(BM_CreatePersons)->Unit(benchmark::kMillisecond);
 

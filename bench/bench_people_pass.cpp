@@ -23,13 +23,15 @@ struct Sect {
     sc::Random& random = sc::random_source();
     random.seed(7);
     for (int i = 0; i < kMembers; ++i) {
-      person& p = members::creatperson(state, random.range(3, 5), random.range(0, 8));
+      person& p = members::creatperson(
+          state, from_int<Sex>(random.range(to_int(Sex::Male), to_int(Sex::Female) + 1)),
+          random.range(0, 8));
       p.set_age(random.range(15, 40));
       p.set_agedrug(100);  // nobody dies of age while the benchmark runs
       p.set_level_l(random.range(0, 6));
-      p.set_job(random.range(-1, 1));
+      p.set_job(from_int<Post>(random.range(to_int(Post::FightTeam), to_int(Post::None) + 1)));
       if (i > 0 && random.value() < 0.5f) p.setmaster(state, random.range(0, i));
-      for (int slot = 0; slot < 5; ++slot) {
+      for (int slot = 0; slot < kSlotCount; ++slot) {
         if (random.value() < 0.5f) continue;
         equip& e = adventure::createquip(state, p.level_l(), -1, slot);
         e.set_owner(state, p.id);

@@ -22,7 +22,7 @@ struct Generator {
     node = engine.root().find(portrait_test::kSharedGenerator);
     ok = ok && node;
     sc::random_source().seed(1);
-    for (int i = 0; i < 64; ++i) faces.push_back(randomface(3 + i % 2));
+    for (int i = 0; i < 64; ++i) faces.push_back(randomface(i % 2 ? Sex::Female : Sex::Male));
   }
   std::unique_ptr<sc::HeadlessBackend> backend = sc::make_headless_backend();
   sc::Engine engine{*backend};
@@ -48,7 +48,7 @@ void BM_PortraitRender(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const facemap& face = g.faces[i++ % g.faces.size()];
-    dress_portrait(*g.node, face, 30, 0, g.engine.resources());
+    dress_portrait(*g.node, face, 30, Origin::Wanderer, g.engine.resources());
     camera.target_texture = std::make_shared<sc::RenderTexture>(kPortraitSize, kPortraitSize);
     camera.render_to_target();
     auto texture = faceCamera::getTexture2d(camera.target_texture.get(), "");
@@ -64,7 +64,7 @@ void BM_PortraitComposite(benchmark::State& state) {
     state.SkipWithError("no portrait scene");
     return;
   }
-  dress_portrait(*g.node, g.faces[0], 30, 0, g.engine.resources());
+  dress_portrait(*g.node, g.faces[0], 30, Origin::Wanderer, g.engine.resources());
   const sc::Camera& camera = *g.node->get<sc::Camera>();
   for (auto _ : state) {
     sc::Bitmap out = camera.render(kPortraitSize, kPortraitSize);

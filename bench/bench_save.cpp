@@ -39,7 +39,7 @@ void fillsect(SectState& sect) {
     p->id = id;
     p->namel = "欧阳";
     p->namef = "明月" + std::to_string(id);
-    p->face = randomface(id % 2 ? 4 : 3);
+    p->face = randomface(id % 2 ? Sex::Female : Sex::Male);
     p->_level_l = id % 9;
     p->_linggen = id % 8;
     p->tags = {id % 25, (id + 3) % 25, (id + 9) % 25};
@@ -61,7 +61,7 @@ void fillsect(SectState& sect) {
     e->level = id % 8;
     e->_name = "青锋" + std::to_string(n);
     e->effect[static_cast<std::size_t>(type)] = 2.5f;
-    if (e->level > 5) e->soulface = randomsoulface(3 + id % 2);
+    if (e->level > 5) e->soulface = randomsoulface(id % 2 ? Sex::Female : Sex::Male);
     sect.equips[static_cast<std::size_t>(type)][id] = std::move(e);
   }
   for (int i = 0; i < 2000; ++i)

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kTopLevel = 7;
-constexpr int kWeaponSlot = 4;
 constexpr int kIdsPerLevel = 10000;
 // The heavenly artifacts' fixed ids: a generated artifact never takes one, or the ladder
 // would later replace it.
@@ -81,19 +81,20 @@ void drawelementlock(equip& e) {
 }
 
 struct heavenly {
-  int type, id;
+  Slot type;
+  int id;
   std::array<std::pair<int, float>, 2> effects;  // kind -1: none
 };
 constexpr std::array<heavenly, 9> kLadder = {{
-    {3, 99999, {{{0, 1000}, {-1, 0}}}},
-    {4, 99999, {{{2, 500}, {-1, 0}}}},
-    {0, 99999, {{{8, 70}, {-1, 0}}}},
-    {1, 99999, {{{9, -100}, {-1, 0}}}},
-    {2, 99999, {{{10, 800}, {-1, 0}}}},
-    {3, 99998, {{{6, 800}, {7, 800}}}},
-    {3, 99997, {{{4, 400}, {5, 400}}}},
-    {1, 99998, {{{0, 500}, {8, 70}}}},
-    {4, 99998, {{{0, 500}, {2, 500}}}},
+    {Slot::Shoes, 99999, {{{0, 1000}, {-1, 0}}}},
+    {Slot::Weapon, 99999, {{{2, 500}, {-1, 0}}}},
+    {Slot::Headwear, 99999, {{{8, 70}, {-1, 0}}}},
+    {Slot::Robe, 99999, {{{9, -100}, {-1, 0}}}},
+    {Slot::Accessory, 99999, {{{10, 800}, {-1, 0}}}},
+    {Slot::Shoes, 99998, {{{6, 800}, {7, 800}}}},
+    {Slot::Shoes, 99997, {{{4, 400}, {5, 400}}}},
+    {Slot::Robe, 99998, {{{0, 500}, {8, 70}}}},
+    {Slot::Weapon, 99998, {{{0, 500}, {2, 500}}}},
 }};
 
 }  // namespace
@@ -102,12 +103,12 @@ namespace adventure {
 
 equip& createquip(SectState& sect, int lv, int maker, int type0) {
   sc::Random& random = sc::random_source();
-  float r = random.range(0.0f, 4.99f);
+  float r = random.range(0.0f, kSlotCount - 0.01f);
   int level = std::clamp(lv, 0, kTopLevel);
   int type = type0 != -1 ? type0 : trunc_cast<int>(r);
   auto& dict = sect.equips[type];
   int id = freeid(dict, level * kIdsPerLevel);
-  float kinds = type == kWeaponSlot ? 5.99f : 3.99f;
+  float kinds = type == to_int(Slot::Weapon) ? 5.99f : 3.99f;
   int type1 = trunc_cast<int>(random.range(0.0f, kinds));
 
   equip& e = *(dict[id] = std::make_unique<equip>());
@@ -117,7 +118,8 @@ equip& createquip(SectState& sect, int lv, int maker, int type0) {
   e.maker = maker;
   e.id = id;
   rolleffects(e);
-  if (type != kWeaponSlot && type1 < 2) e.cond.c0[type1] = 2;  // 0 male only, 1 female only
+  // Kind 0 is for men only, kind 1 for women only.
+  if (type != to_int(Slot::Weapon) && type1 < 2) e.cond.c0[type1] = 2;
   drawelementlock(e);
   return e;
 }
@@ -125,7 +127,7 @@ equip& createquip(SectState& sect, int lv, int maker, int type0) {
 equip* freeequip(SectState& sect, int p0n, int p1n) {
   const person& owner = *sect.persons.at(p0n);
   const person& receiver = *sect.persons.at(p1n);
-  for (int type = 0; type < 5; ++type) {
+  for (int type = 0; type < kSlotCount; ++type) {
     for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it) {
       equip& e = *it->second;
       if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(sect, e.cond))
@@ -139,7 +141,7 @@ equip& goldequip(SectState& sect, int lv) {
   const heavenly& step = kLadder[lv - 1];
   auto made = std::make_unique<equip>();
   made->set_name(dns::af[dns::textkey("tianti", lv)]);
-  made->type = step.type;
+  made->type = to_int(step.type);
   made->id = step.id;
   made->level = kTopLevel;
   made->type1 = 0;
@@ -147,7 +149,7 @@ equip& goldequip(SectState& sect, int lv) {
   made->soulname = dns::af[dns::textkey("tiantis", lv)];
   for (auto [kind, value] : step.effects)
     if (kind != -1) made->effect[kind] = value;
-  return *(sect.equips[step.type][step.id] = std::move(made));
+  return *(sect.equips[to_int(step.type)][step.id] = std::move(made));
 }
 
 }  // namespace adventure

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kWeaponSlot = 4;
 constexpr int kTopRealm = 8;
 
 // The first element the person has is required; each further one with chance one half.
@@ -72,9 +72,10 @@ int creatlegacy(SectState& sect, int p0n) {
   legacy& l = *made;
   l.id = static_cast<int>(sect.legacys.size());
   requireelements(l.cond, p);
-  if (p.equip[kWeaponSlot] != -1 && random.value() < 0.2f) {
-    auto worn = sect.equips[kWeaponSlot].find(p.equip[kWeaponSlot]);
-    if (worn != sect.equips[kWeaponSlot].end()) l.cond.c4[worn->second->type1] = 2;
+  const int weapon = to_int(Slot::Weapon);
+  if (p.equip[weapon] != -1 && random.value() < 0.2f) {
+    auto worn = sect.equips[weapon].find(p.equip[weapon]);
+    if (worn != sect.equips[weapon].end()) l.cond.c4[worn->second->type1] = 2;
   }
   int e = drawkind(dns::legacyeffectbase);
   l.effect[e] =

@@ -21,18 +21,17 @@ constexpr int kFirstTarget = 0;
 }  // namespace
 
 void openingfight(SectState& sect) {
-  constexpr int won = to_int(Chronicle::OpeningFightWon);  // the code in both chronicles
   person& founder = *sect.persons.at(0);
   founder.cday(sect);
   founder.born = false;
-  founder.addhistory(sect, {won, founder.age()});
+  founder.addhistory(sect, Chronicle::OpeningFightWon, {founder.age()});
 
   sc::Random& random = sc::random_source();
   const float f = static_cast<float>(dns::fightatk[kFirstTarget]);
   const float a = static_cast<float>(founder.atk());
   const float r = random.range(0.8f, 1.2f);
 
-  std::vector<int> record = {won, kFirstTarget};
+  std::vector<int> record = {to_int(Chronicle::OpeningFightWon), kFirstTarget};
   const auto reward = dns::fightreward[kFirstTarget];
   record.insert(record.end(), reward.begin(), reward.end());
   sect.flags[dns::textkey("fighttar", kFirstTarget)] = true;

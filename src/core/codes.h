@@ -118,6 +118,10 @@ constexpr bool is_line_leader_post(Post p) {
 constexpr bool is_line_member_post(Post p) {
   return to_int(p) >= 100;
 }
+// Any post of a work place: a supervisor's, a line leader's or a line member's.
+constexpr bool is_work_post(Post p) {
+  return to_int(p) >= kFirstWorkPlace;
+}
 // The line of a line leader's or line member's post.
 constexpr int post_line(Post p) {
   return is_line_member_post(p) ? to_int(p) / 10 % 10 : to_int(p) % 10;

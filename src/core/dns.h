@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/codes.h"
 #include "core/dns_tables.h"
 #include "core/stores.h"
 
@@ -71,11 +72,12 @@ bool init(const mydicint& sf, sc::Resources& resources);
 // The opening rich-text colour tag of grade 0..8 ("<color=#FAFFD1FF>"); af["color"] closes it.
 std::string relvcolors(int num);
 
-// The building kind of a post code: -1 fight team, 0 none, 1 leader, 2..6 work places.
-constexpr int rejobt(int n) {
-  if (n < 10) return n;
-  if (n >= 100) return n / 100;
-  return n / 10;
+// The building kind of a post: -1 fight team, 0 none, 1 leader, 2..6 work places.
+constexpr int rejobt(Post post) {
+  const int n = to_int(post);
+  if (is_line_member_post(post)) return n / 100;
+  if (is_line_leader_post(post)) return n / 10;
+  return n;
 }
 
 // Merit points for the next merit-upgrade level.

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/codes.h"
 #include "core/jagged.h"
 #include "platform/geometry.h"
 
@@ -105,12 +106,16 @@ inline constexpr table<int, 8> lg_exp = {180, 150, 130, 100, 90, 80, 70, 60};
 inline constexpr table<int, 8> lg_atkmax = {180, 150, 130, 100, 100, 100, 100, 100};
 // Soul points an artifact of a level gathers before its spirit wakes (0: never).
 inline constexpr table<int, 8> soul = {0, 0, 0, 0, 0, 0, 120000, 36000};
-// Soul points per tick of the artifact worn in slot 4, by the wearer's realm.
+// Soul points per tick of the artifact worn as the weapon, by the wearer's realm.
 inline constexpr table<int, 10> lv_soul = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 // --- founding a sect ----------------------------------------------------------------------
-inline constexpr table<int, 8> lg_gd = {-20, -15, -10, -7, -3, -1, 0, 0};     // by root quality
-inline constexpr table<int, 10> tag_start = {0, 1, 2, 3, 4, 5, 6, 7, 8, 19};  // traits offered
+inline constexpr table<int, 8> lg_gd = {-20, -15, -10, -7, -3, -1, 0, 0};  // by root quality
+// The traits offered, and their merit costs.
+inline constexpr table<Trait, 10> tag_start = {
+    Trait::Beautiful,      Trait::Robust,     Trait::Perceptive,     Trait::Diligent,
+    Trait::Lucky,          Trait::Blessed,    Trait::InbornStrength, Trait::Prodigy,
+    Trait::AlchemyProdigy, Trait::Kindhearted};
 inline constexpr table<int, 10> tag_gd = {-3, -2, -1, -1, -30, -20, -10, -10, -10, -3};
 
 // --- members, upkeep and work skill, by realm (entry 9 per ascended member) ----------------
@@ -302,9 +307,9 @@ inline constexpr table<float, 11> bookeffectbase = {3, 0, 3, 5, 3, 3, 3, 3, 0, 0
 inline constexpr float bookeffectbasem = 2;
 inline constexpr table<float, 11> legacyeffectbase = {100, 0,   100, 0,   100, 100,
                                                       100, 100, 30,  -10, 100};
-// Effect rolls of a new artifact by type 0..4 and level 0..7: element 0 is the number of
-// rolls, the rest the effect kinds a roll picks from.
-inline constexpr table<jagged<int, 8, 64>, 5> equipeffectrange = {{
+// Effect rolls of a new artifact by slot and level 0..7: element 0 is the number of rolls,
+// the rest the effect kinds a roll picks from.
+inline constexpr table<jagged<int, 8, 64>, kSlotCount> equipeffectrange = {{
     {
         {1, 0, 4, 5, 6, 7},
         {1, 0, 4, 5, 6, 7},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/formatters.h"
 #include "core/sect_state.h"
@@ -15,9 +16,6 @@ using dns::textkey;
 
 constexpr int kExcluded = 0;
 constexpr int kRequired = 2;
-constexpr int kMale = 3;
-constexpr int kFemale = 4;
-constexpr int kWeaponSlot = 4;
 
 // One list of a condition in words: the required entries after one heading, the allowed
 // ones (anything but 0 and 2) after another.
@@ -198,12 +196,16 @@ std::string legacy::initname() const {
 // ---- a person's use of items -------------------------------------------------------------
 
 bool person::ccond(const SectState& sect, const ::cond& c) const {
+  constexpr int kWeapon = to_int(Slot::Weapon);
   int weapon = -1;
-  if (const ::equip* w = lookup(sect.equips[kWeaponSlot], equip[kWeaponSlot])) weapon = w->type1;
+  if (const ::equip* w = lookup(sect.equips[kWeapon], equip[kWeapon])) weapon = w->type1;
 
-  int s = sex();
-  if (s == kMale && (c.c0[0] == kExcluded || c.c0[1] == kRequired)) return false;
-  if (s == kFemale && (c.c0[1] == kExcluded || c.c0[0] == kRequired)) return false;
+  // Barred by its own sex excluded or by the other one required.
+  const Sex s = sex();
+  if (s == Sex::Male || s == Sex::Female) {
+    const int own = sex_row(s);
+    if (c.c0[own] == kExcluded || c.c0[1 - own] == kRequired) return false;
+  }
   for (int i = 0; i < 8; ++i) {
     if (lgs[i] ? c.c1[i] == kExcluded : c.c1[i] == kRequired) return false;
   }
@@ -229,7 +231,7 @@ void person::setequip(const SectState& sect, int type, int id0) {
 
 void person::addequipeff(const SectState& sect) {
   _effect1.fill(0);
-  for (int slot = 0; slot < 5; ++slot) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
     if (equip[slot] == -1) continue;
     const ::equip* e = lookup(sect.equips[slot], equip[slot]);
     if (!e || e->mar || !ccond(sect, e->cond)) continue;

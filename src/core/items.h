@@ -23,11 +23,11 @@ std::string pickword(std::string_view key);
 
 // Who may use an item. Each entry: 0 excluded, 1 allowed, 2 required.
 struct cond {
-  std::array<int, 2> c0{1, 1};                       // sex: male, female
+  std::array<int, 2> c0{1, 1};                       // sex, by sex_row
   std::array<int, 8> c1{1, 1, 1, 1, 1, 1, 1, 1};     // element (person.lgs)
   std::array<int, 8> c2{1, 1, 1, 1, 1, 1, 1, 1};     // root quality (person.linggen)
   std::array<int, 9> c3{1, 1, 1, 1, 1, 1, 1, 1, 1};  // realm (person.level_l 0..8)
-  std::array<int, 6> c4{1, 1, 1, 1, 1, 1};           // weapon kind (type1 of slot 4)
+  std::array<int, 6> c4{1, 1, 1, 1, 1, 1};           // weapon kind (type1 of Slot::Weapon)
 
   template <class Self, class F>
   static void fields(Self& c, F&& f) {
@@ -60,8 +60,8 @@ struct myobj {
 
 struct equip : myobj {
   bool onchange = true;
-  int type = 0;          // slot 0..4
-  int type1 = 0;         // 0..3 for slots 0..3 (0 male, 1 female), weapon kind 0..5 for slot 4
+  int type = 0;          // the Slot
+  int type1 = 0;         // 0..3 (0 male, 1 female) but for the weapon, whose kind is 0..5
   bool tempcan = false;  // while a picker is built: wearable by the person choosing
   int _owner = -1;       // -1 the storehouse, -2 sold or gone, else the wearer
   int maker = -1;        // -2 a heavenly artifact

@@ -4,6 +4,7 @@
 #include "core/root.h"
 #include "core/save_reader.h"
 #include "economy/day_loop.h"
+#include "members/founding_actions.h"
 #include "platform/log.h"
 #include "screens/screens.h"
 
@@ -64,7 +65,7 @@ void Root::startgame9() {
   varinit();
   SectState& sect = state();
   sect.events.clear();
-  sect.sf["gongde"] = 3;
+  sect.sf["gongde"] = members::kStartMerit;
   screens().founding.startgame();
 }
 

@@ -49,11 +49,11 @@ void person::set_agecount(int v) {
 void person::set_fu(int v) {
   mark(*this, _fu, v);
 }
-void person::set_job(int v) {
-  mark(*this, _job, v);
+void person::set_job(Post v) {
+  mark(*this, _job, to_int(v));
 }
-void person::set_fami(int v) {
-  mark(*this, _fami, v);
+void person::set_fami(Origin v) {
+  mark(*this, _fami, to_int(v));
 }
 void person::set_pet(int v) {
   mark(*this, _pet, v);
@@ -93,15 +93,15 @@ void person::set_legacy(const SectState& sect, int v) {
   addlegacyeff(sect);
 }
 
-int person::sex() const {
+Sex person::sex() const {
   // Every generated face starts with "type"; the scans of daily life ask this of every member.
-  if (!face.empty() && face.begin()->key == "type") return face.begin()->value;
+  if (!face.empty() && face.begin()->key == "type") return from_int<Sex>(face.begin()->value);
   const int* type = face.find("type");
-  return type ? *type : 0;
+  return from_int<Sex>(type ? *type : 0);
 }
 
-void person::addtag(int n) {
-  tags.push_back(n);
+void person::addtag(Trait t) {
+  tags.push_back(to_int(t));
   onchange = true;
 }
 
@@ -110,8 +110,8 @@ void person::addflag(int n) {
   onchange = true;
 }
 
-bool person::hastag(int n) const {
-  return std::find(tags.begin(), tags.end(), n) != tags.end();
+bool person::hastag(Trait t) const {
+  return std::find(tags.begin(), tags.end(), to_int(t)) != tags.end();
 }
 
 void splitface(const facemap& face, std::vector<std::string>& keys, std::vector<int>& values) {
@@ -156,4 +156,10 @@ void person::addhistory(SectState& sect, const std::vector<int>& record) {
   dated.insert(dated.end(), record.begin(), record.end());
   history.push_back(std::move(dated));
   if (id == sect.infonum) sect.marks.info_records.push_back(history.back());
+}
+
+void person::addhistory(SectState& sect, Chronicle code, std::initializer_list<int> args) {
+  std::vector<int> record = {to_int(code)};
+  record.insert(record.end(), args.begin(), args.end());
+  addhistory(sect, record);
 }

@@ -6,9 +6,11 @@
 // lists them once for both directions of the JSON form). A field with a leading underscore
 // backs a property: its setter marks the record changed, so the next save writes it again.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/codes.h"
 #include "core/dns_tables.h"
 #include "portraits/face.h"
 
@@ -30,20 +32,20 @@ struct person {
   int id = 0;
   std::vector<std::string> facekey;
   std::vector<int> facevalue;
-  facemap face;  // "type" 3 male, 4 female: the person's sex everywhere; not saved as such
+  facemap face;  // "type" holds the Sex: the person's sex everywhere; not saved as such
   bool _live = true;
   bool _fly = false;
   bool nomoney = false;
   bool _onstar = false;
   int _age = 0;
   int _agedrug = 0;
-  int _agecount = 36;
+  int _agecount = kTicksPerYear;
   bool ispet = false;
   int _fu = 0;
   int _linggen = 0;
   std::array<bool, 8> lgs{};
-  int _job = 0;
-  int _fami = 0;
+  int _job = 0;   // a Post
+  int _fami = 0;  // an Origin
   int master = -1;
   int father = -1;
   int mother = -1;
@@ -51,8 +53,8 @@ struct person {
   std::vector<int> children;
   std::vector<int> apprentices;
   std::vector<int> books;
-  std::vector<int> tags;
-  std::array<int, 5> equip{-1, -1, -1, -1, -1};
+  std::vector<int> tags;                                  // Traits
+  std::array<int, kSlotCount> equip{-1, -1, -1, -1, -1};  // artifact id by Slot
   int _legacy = -1;
   std::vector<std::string> _history;
   std::vector<std::vector<int>> history;  // year, code, arguments; saved through _history
@@ -163,8 +165,8 @@ struct person {
   int agedrug() const { return _agedrug; }
   int agecount() const { return _agecount; }
   int fu() const { return _fu; }
-  int job() const { return _job; }
-  int fami() const { return _fami; }
+  Post job() const { return from_int<Post>(_job); }
+  Origin fami() const { return from_int<Origin>(_fami); }
   int pet() const { return _pet; }
   int atk() const { return _atk; }
   int writenum() const { return _writenum; }
@@ -188,8 +190,8 @@ struct person {
   void set_agedrug(int v);
   void set_agecount(int v);
   void set_fu(int v);
-  void set_job(int v);
-  void set_fami(int v);
+  void set_job(Post v);
+  void set_fami(Origin v);
   void set_pet(int v);
   void set_atk(int v);
   void set_writenum(int v);
@@ -206,12 +208,12 @@ struct person {
   // Then recomputes the inheritance bonus.
   void set_legacy(const SectState& sect, int v);
 
-  // The face type: 3 male, 4 female (0 for a face without one).
-  int sex() const;
+  // The face type; neither Sex for a face without one.
+  Sex sex() const;
 
-  void addtag(int n);
+  void addtag(Trait t);
   void addflag(int n);
-  bool hastag(int n) const;
+  bool hastag(Trait t) const;
 
   // face and history into facekey, facevalue and _history (before the JSON is written).
   void faceto();
@@ -221,6 +223,8 @@ struct person {
 
   // Stores {year, record...} in the own chronicle and marks it for the open person panel.
   void addhistory(SectState& sect, const std::vector<int>& record);
+  // The same for the record {code, args...}.
+  void addhistory(SectState& sect, Chronicle code, std::initializer_list<int> args = {});
 
   // ---- items and bonuses (core/items.cpp) ---------------------------------------------
   bool ccond(const SectState& sect, const ::cond& c) const;

@@ -3,6 +3,7 @@
 // after, so that the screens stand as the tick left the state.
 #include <string>
 
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/root.h"
 #include "economy/calendar.h"
@@ -10,12 +11,6 @@
 #include "economy/line_speeds.h"
 #include "platform/engine.h"
 #include "screens/screens.h"
-
-namespace {
-
-constexpr int kWorkPlaces[] = {2, 3, 4, 5, 6};  // the staffed work places, in tick order
-
-}  // namespace
 
 sc::Routine Root::mainloop() {
   for (;;) {
@@ -50,7 +45,7 @@ void Root::mainloop0() {
   }
   // The sect page's refresh wrote the running flags; without it they are worked out alone.
   if (sect.ints["page0"] != 1)
-    for (int n : kWorkPlaces) econ::checkworkspeedflag(sect, n);
+    for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n) econ::checkworkspeedflag(sect, n);
   if (sc::Node* info = this1 ? this1->find("info") : nullptr; info && info->active_self())
     showinfo0();
   econ::addday(sect);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/codes.h"
 #include "core/sect_state.h"
 #include "platform/cipher.h"
 #include "platform/device.h"
@@ -40,7 +41,7 @@ int equipstype(std::string_view pair) {
   constexpr std::string_view stem = "equips";
   if (pair.size() != stem.size() + 1 || !pair.starts_with(stem)) return -1;
   const int type = pair.back() - '0';
-  return type >= 0 && type < 5 ? type : -1;
+  return type >= 0 && type < kSlotCount ? type : -1;
 }
 
 bool enciphered(const savecontainer& c) {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/codes.h"
+#include "core/dns.h"
 #include "core/dns_tables.h"
 #include "core/items.h"
 #include "core/person.h"
@@ -16,7 +18,7 @@ constexpr int kNone = -1;
 constexpr int kGone = -2;  // an artifact's owner once sold; a heavenly artifact's maker
 constexpr int kGrades = 8;
 constexpr int kRootQualities = 8;
-constexpr int kKindsOfSlots0to3 = 4;
+constexpr int kKindsOfOtherSlots = 4;
 constexpr int kWeaponKinds = 6;
 constexpr int kLines = 9;
 
@@ -75,7 +77,7 @@ class checker {
   }
   void facetype(std::string_view where, const facemap& face) {
     if (const int* type = face.find("type"))
-      need(*type == 3 || *type == 4, where, "face type", *type);
+      need(*type == to_int(Sex::Male) || *type == to_int(Sex::Female), where, "face type", *type);
   }
 
   void person(int id, const ::person& p) {
@@ -110,8 +112,8 @@ class checker {
   void artifact(int type, int id, const equip& e) {
     const std::string w = "artifact " + std::to_string(type) + "/" + std::to_string(id);
     need(e.type == type, w, "slot type", e.type);
-    need(inrange(e.type1, 0, (type == 4 ? kWeaponKinds : kKindsOfSlots0to3) - 1), w, "kind",
-         e.type1);
+    const int kinds = type == to_int(Slot::Weapon) ? kWeaponKinds : kKindsOfOtherSlots;
+    need(inrange(e.type1, 0, kinds - 1), w, "kind", e.type1);
     need(inrange(e.level, 0, kGrades - 1), w, "grade", e.level);
     need(e._owner == kGone || e._owner == kNone || has(sect_.persons, e._owner), w, "owner",
          e._owner);
@@ -138,10 +140,10 @@ static_assert(dns::savetime.size() == dns::waittime.size());
 }  // namespace
 
 bool validjob(int code) {
-  if (inrange(code, -1, 6)) return true;
-  if (inrange(code, 20, 69)) return code % 10 < kLines;
-  if (inrange(code, 200, 699)) return code / 10 % 10 < kLines;
-  return false;
+  const Post post = from_int<Post>(code);
+  if (post == Post::FightTeam || post == Post::None || post == Post::Leader) return true;
+  if (!inrange(dns::rejobt(post), kFirstWorkPlace, kLastWorkPlace)) return false;
+  return is_supervisor_post(post) || post_line(post) < kLines;
 }
 
 bool ispersonslot(std::string_view key) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/codes.h"
 #include "core/stores.h"
 
 struct person;
@@ -45,12 +46,12 @@ class SectState {
   std::map<int, std::unique_ptr<person>> persons;  // everybody ever met, by id (founder 0)
   std::map<int, person*> persons0;                 // the present living members, this tick
   savestring personstring;                         // the save texts of persons
-  std::array<std::map<int, std::unique_ptr<equip>>, 5> equips;  // artifacts, per slot type
-  std::array<savestring, 5> equipstring;                        // their save texts
-  std::map<int, std::unique_ptr<book>> books;                   // manuals
-  savestring bookstring;                                        // their save texts
-  std::map<int, std::unique_ptr<legacy>> legacys;               // inheritances
-  savestring legacystring;                                      // their save texts
+  std::array<std::map<int, std::unique_ptr<equip>>, kSlotCount> equips;  // artifacts, by Slot
+  std::array<savestring, kSlotCount> equipstring;                        // their save texts
+  std::map<int, std::unique_ptr<book>> books;                            // manuals
+  savestring bookstring;                                                 // their save texts
+  std::map<int, std::unique_ptr<legacy>> legacys;                        // inheritances
+  savestring legacystring;                                               // their save texts
   std::vector<std::vector<std::string>> events;  // day events waiting: head, then person ids
   std::map<std::string, std::string> tf;         // arguments between a dialog and its answer
   mydicbool0 showadd;                            // lineage-tree nodes opened; never saved

@@ -94,7 +94,7 @@ void ctoday(SectState& sect) {
     ++realms.members[r];
     ++neimen;
     places += std::max(0, dns::apprentice[r] - p->apprenticescount(sect));
-    if (p->job() < 1) {
+    if (p->job() == Post::None || p->job() == Post::FightTeam) {
       ++realms.idle[r];
       // Paid in id order while the money lasts; equal to the upkeep is not enough.
       p->nomoney = !(sect.floats["money"] > dns::lv_money[r]);
@@ -103,7 +103,7 @@ void ctoday(SectState& sect) {
       p->nomoney = false;
     }
     p->cday(sect);
-    if (p->job() == 1 || p->job() == -1) {
+    if (p->job() == Post::Leader || p->job() == Post::FightTeam) {
       atk += p->atk();
       atkmax += p->atkmax;
     }
@@ -175,7 +175,7 @@ void addday(SectState& sect) {
     const person* p = personat(sect, id);
     if (!p || !p->ispet || members::checklive(sect, p->master)) continue;
     if (random.value() < kPetGuardChance) {
-      chronicle::addhistory(sect, {116, id});
+      chronicle::addhistory(sect, Chronicle::OwnerlessPet, {id});
       return;
     }
   }

@@ -11,6 +11,7 @@
 
 #include "adventure/artifacts.h"
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -171,7 +172,7 @@ void cwtime(SectState& sect, int type) {
     if (sect.floats[progress] < dns::worktime[type][p]) continue;
     sect.floats[progress] = 0;
     if (type == 2) {
-      std::vector<int> record = {9, t};
+      std::vector<int> record = {to_int(Chronicle::ExpeditionReturned), t};
       std::span<const int> reward = dns::work2reward[p];
       for (std::size_t i = 0; i + 1 < reward.size(); i += 2) {
         int v = trunc_cast<int>(sc::random_source().range(0.0f, 2.0f) *
@@ -184,11 +185,11 @@ void cwtime(SectState& sect, int type) {
       chronicle::addhistory(sect, record);
     } else if (type == 5) {
       sect.floats[textkey("dan", p)] += 1;
-      if (p >= 1) chronicle::addhistory(sect, {10, t, p});
+      if (p >= 1) chronicle::addhistory(sect, Chronicle::LineBrewedElixir, {t, p});
     } else {
       equip& e = adventure::createquip(sect, p, sect.ints[textkey("work6tar", t, "boss")], -1);
       sect.marks.equips.emplace_back(e.type, e.id);
-      chronicle::addhistory(sect, {11, t, e.type, e.id});
+      chronicle::addhistory(sect, Chronicle::LineForgedArtifact, {t, e.type, e.id});
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/person.h"
@@ -29,7 +30,7 @@ std::int32_t lootof(double stock, float ratio) {
 }
 
 void loot(SectState& sect, int tar, float ratio) {
-  std::vector<int> record = {27, tar, 0};
+  std::vector<int> record = {to_int(Chronicle::RaidLooted), tar, 0};
   std::int32_t money = lootof(sect.floats["money"], ratio);
   record.push_back(money);
   sect.floats["money"] -= money;
@@ -65,7 +66,7 @@ bool checkprot(SectState& sect, float taratk, int type, int tar) {
   int def = sect.ints["def"];
   if (power <= static_cast<float>(def)) {
     sect.ints["def"] = def - trunc_cast<int>(power);
-    if (type == 1) chronicle::addhistory(sect, {28, tar});
+    if (type == 1) chronicle::addhistory(sect, Chronicle::AttackRepelled, {tar});
     return true;
   }
 
@@ -80,7 +81,7 @@ bool checkprot(SectState& sect, float taratk, int type, int tar) {
   for (int id = 0, count = static_cast<int>(sect.persons.size()); id < count; ++id) {
     if (!members::checklive(sect, id)) continue;
     person& p = *sect.persons.at(id);
-    if (p.job() != 1 && p.job() != -1) continue;
+    if (p.job() != Post::Leader && p.job() != Post::FightTeam) continue;
     int left = trunc_cast<int>(factor * static_cast<float>(p.atk()));
     if (left > 0) {
       p.set_atk(left);
@@ -88,8 +89,8 @@ bool checkprot(SectState& sect, float taratk, int type, int tar) {
     }
     p.set_atk(0);
     p.set_live(false);
-    chronicle::addhistory(sect, {2, id});
-    p.addhistory(sect, {2});
+    chronicle::addhistory(sect, Chronicle::DiedInFight, {id});
+    p.addhistory(sect, Chronicle::DiedInFight);
     p.dead(sect, -1);
   }
   return false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/sect_state.h"
 #include "economy/line_speeds.h"
@@ -11,31 +12,28 @@ using dns::textkey;
 
 namespace econ {
 
-void setjob(SectState& sect, int num, int p0n) {
-  if (num < 2 || num >= 1000) return;  // leader, no post and fight team have no slot
-  int n;
-  if (num < 10) {
-    n = num;
-    sect.ints[textkey("work", n, "boss")] = p0n;
-  } else if (num < 100) {
-    n = num / 10;
-    sect.ints[textkey("work", n, "tar", num % 10, "boss")] = p0n;
-  } else {
-    n = num / 100;
-    sect.ints[textkey("work", n, "tar", num % 100 / 10, "p", num % 10)] = p0n;
-  }
-  flashworknum(sect, n);
+void setjob(SectState& sect, Post post, int p0n) {
+  // The leader, no post and the fight team have no slot, nor has a code past the places.
+  const int place = dns::rejobt(post);
+  if (!is_work_post(post) || place > kLastWorkPlace) return;
+  if (is_supervisor_post(post))
+    sect.ints[textkey("work", place, "boss")] = p0n;
+  else if (is_line_leader_post(post))
+    sect.ints[textkey("work", place, "tar", post_line(post), "boss")] = p0n;
+  else
+    sect.ints[textkey("work", place, "tar", post_line(post), "p", post_member(post))] = p0n;
+  flashworknum(sect, place);
 }
 
-std::string rejob(int job) {
+std::string rejob(Post post) {
   auto join = [](auto... keys) { return (std::string(dns::af[keys]) + ...); };
-  if (job == -1) return join("job-1");
-  if (job == 0) return join("pblank1");
-  if (job == 1) return join("job1");
-  if (job >= 2 && job <= 6) return join(textkey("w", job), "job6");
-  const int place = dns::rejobt(job);
-  if (job < 10 || place < 2 || place > 6) return {};
-  const bool member = job >= 100;  // a line's member, else its leader
+  if (post == Post::FightTeam) return join("job-1");
+  if (post == Post::None) return join("pblank1");
+  if (post == Post::Leader) return join("job1");
+  const int place = dns::rejobt(post);
+  if (place < kFirstWorkPlace || place > kLastWorkPlace) return {};
+  if (is_supervisor_post(post)) return join(textkey("w", place), "job6");
+  const bool member = is_line_member_post(post);  // else the line's leader
   switch (place) {
     case 2:
       return join("w2", member ? "job5" : "job4");

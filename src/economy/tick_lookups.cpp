@@ -1,5 +1,6 @@
 #include "economy/tick_lookups.h"
 
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/dns_tables.h"
 
@@ -8,7 +9,7 @@ namespace econ {
 using dns::textkey;
 
 int linecount(const SectState& sect, int n) {
-  if (n < 2 || n > 6) return 0;  // only the staffed work places have lines
+  if (n < kFirstWorkPlace || n > kLastWorkPlace) return 0;  // only work places have lines
   return std::clamp<int>(sect.ints[textkey("work", n, "1lv")], 0, dns::work1lvmax);
 }
 

@@ -10,6 +10,7 @@
 #include "adventure/artifacts.h"
 #include "adventure/manuals.h"
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -23,8 +24,6 @@
 using dns::textkey;
 
 namespace {
-
-constexpr int kSurvivorTag = 12;  // saves a member from dying of a lost fight
 
 // The opponent's share of the team's strength, scaled by the day's form; without a team
 // (strength 0) the team is overrun: no division, the share is unbounded.
@@ -51,11 +50,11 @@ void resolvefight(SectState& sect, int tar) {
   bool lost = b > (sect.fightmark == econ::kEasy ? 1.0f : u);
 
   if (lost) {
-    chronicle::addhistory(sect, {0, tar});
+    chronicle::addhistory(sect, Chronicle::FightLost, {tar});
   } else {
     sect.flags[textkey("fighttar", tar)] = true;
     std::span<const int> reward = dns::fightreward[tar];
-    std::vector<int> record = {1, tar};
+    std::vector<int> record = {to_int(Chronicle::FightWon), tar};
     record.insert(record.end(), reward.begin(), reward.end());
     for (std::size_t i = 0; i + 1 < reward.size(); i += 2) {
       int amount = trunc_cast<int>(random.range(0.0f, 2.0f) * static_cast<float>(reward[i + 1]));
@@ -69,17 +68,18 @@ void resolvefight(SectState& sect, int tar) {
   for (int id = 0, count = static_cast<int>(sect.persons.size()); id < count; ++id) {
     if (!members::checklive(sect, id)) continue;
     person& p = *sect.persons.at(id);
-    if (p.job() != 1 && p.job() != -1) continue;
+    if (p.job() != Post::Leader && p.job() != Post::FightTeam) continue;
     p.set_atk(fightleft(b, p.atk()));
     if (p.atk() > 0) continue;
-    if (!lost || p.hastag(kSurvivorTag)) {
+    // Trait::Undying saves a member from dying of a lost fight.
+    if (!lost || p.hastag(Trait::Undying)) {
       p.set_atk(1);
-      if (lost) p.addhistory(sect, {102});
+      if (lost) p.addhistory(sect, Chronicle::SurvivedLostFight);
       continue;
     }
     p.set_live(false);
-    chronicle::addhistory(sect, {2, id});
-    p.addhistory(sect, {2});
+    chronicle::addhistory(sect, Chronicle::DiedInFight, {id});
+    p.addhistory(sect, Chronicle::DiedInFight);
     p.dead(sect, -1);
   }
 }
@@ -113,7 +113,7 @@ void ccrect0(SectState& sect) {
       sect.ints["makeworktime5"] = 0;
       int n = sect.ints["makedan"];
       sect.floats[textkey("dan", n)] += 1;
-      if (n > 0) chronicle::addhistory(sect, {5, n});
+      if (n > 0) chronicle::addhistory(sect, Chronicle::ElixirBrewed, {n});
     }
   }
 
@@ -123,7 +123,7 @@ void ccrect0(SectState& sect) {
       sect.ints["makeworktime6"] = 0;
       equip& e = adventure::createquip(sect, sect.ints["makeequip"], sect.ints["job1"], -1);
       sect.marks.equips.emplace_back(e.type, e.id);
-      chronicle::addhistory(sect, {6, e.type, e.id});
+      chronicle::addhistory(sect, Chronicle::ArtifactForged, {e.type, e.id});
     }
   }
 }
@@ -139,8 +139,8 @@ void ccrect1(SectState& sect) {
   int b = adventure::creatbook(sect, id);
   w->books.push_back(b);
   w->onchange = true;
-  chronicle::addhistory(sect, {12, id, b});
-  w->addhistory(sect, {12, b});
+  chronicle::addhistory(sect, Chronicle::ManualWritten, {id, b});
+  w->addhistory(sect, Chronicle::ManualWritten, {b});
   if (static_cast<int>(w->books.size()) >= dns::book[w->level_l()]) sect.ints["writer"] = -1;
 }
 

@@ -3,11 +3,13 @@
 // order, of which at most one happens per tick.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "adventure/artifacts.h"
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -31,25 +33,33 @@ equip* worn(SectState& sect, const person& p, int slot) {
   return it == dict.end() ? nullptr : it->second.get();
 }
 
-void records(SectState& sect, person& p, int code, std::initializer_list<int> args) {
-  std::vector<int> own = {code};
+void records(SectState& sect, person& p, Chronicle code, std::initializer_list<int> args) {
+  std::vector<int> own = {to_int(code)};
   own.insert(own.end(), args.begin(), args.end());
   p.addhistory(sect, own);
   own.insert(own.begin() + 1, p.id);
   chronicle::addhistory(sect, own);
 }
 
-person& newvisitor(SectState& sect, int type, int level, int fami, bool evil, int realm) {
-  person& v = members::creatperson(sect, type, level);
+void tellall(SectState& sect, Chronicle code, std::initializer_list<int> args,
+             std::initializer_list<person*> owners) {
+  std::vector<int> record = {to_int(code)};
+  record.insert(record.end(), args.begin(), args.end());
+  for (person* o : owners) o->addhistory(sect, record);
+  chronicle::addhistory(sect, record);
+}
+
+person& newvisitor(SectState& sect, Sex sex, int level, Origin fami, bool evil, int realm) {
+  person& v = members::creatperson(sect, sex, level);
   v.set_fami(fami);
-  if (evil) v.addtag(15);
+  if (evil) v.addtag(Trait::Fallen);
   v.set_live(true);
   v.set_guest(true);
   v.set_level_l(realm);
   v.set_level_s(2);
   v.set_age(trunc_cast<int>(static_cast<float>(v.agemax()) * 0.6f *
                             sc::random_source().range(0.8f, 1.2f)));
-  for (int slot = 0; slot < 5; ++slot) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
     if (!roll(0.5f)) continue;
     equip& e = adventure::createquip(sect, v.level_l(), -1, slot);
     e.set_owner(sect, -2);
@@ -72,9 +82,7 @@ equip& artifactnear(SectState& sect, int l) {
 
 namespace {
 
-constexpr int kWeaponSlot = 4;
 constexpr int kSpiritLevel = 6;
-constexpr int kTicksPerYear = 36;
 
 // One row of a member's cascade: its chance this tick, and what happens once the roll has
 // passed (true when it happened, which ends the tick). A row whose roll passes but whose
@@ -85,9 +93,9 @@ constexpr int kTicksPerYear = 36;
 enum class realmscale { none, per, times };
 struct liferow {
   float ticks;
-  int trait = -1;
+  std::optional<Trait> trait = std::nullopt;
   float traitticks = 1;
-  int tenth = -1;
+  std::optional<Trait> tenth = std::nullopt;
   realmscale realm = realmscale::none;
   bool (*happen)(SectState& sect, person& p);
   // The two plain chances, worked out once.
@@ -95,7 +103,10 @@ struct liferow {
   float traitchance = 1.0f / traitticks;
 };
 
-using life::has;
+// Whether the bits hold the trait a row names; never for none.
+bool has(std::uint32_t traits, std::optional<Trait> t) {
+  return t && life::has(traits, *t);
+}
 
 float chance(const liferow& row, std::uint32_t traits, int realm) {
   bool traited = has(traits, row.trait);
@@ -111,21 +122,28 @@ float chance(const liferow& row, std::uint32_t traits, int realm) {
 }
 
 constexpr std::array<liferow, 47> kRows = {{
-    {.ticks = 3600, .trait = 10, .traitticks = 360, .happen = life::feudwithsupervisor},
-    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::mutation},
-    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::joyatwork},
-    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::insight},
-    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundinheritance},
-    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::foundartifact},
+    {.ticks = 3600,
+     .trait = Trait::HotTempered,
+     .traitticks = 360,
+     .happen = life::feudwithsupervisor},
+    {.ticks = 36000, .trait = Trait::Lucky, .traitticks = 3600, .happen = life::mutation},
+    {.ticks = 3600, .trait = Trait::Lucky, .traitticks = 360, .happen = life::joyatwork},
+    {.ticks = 3600, .trait = Trait::Lucky, .traitticks = 360, .happen = life::insight},
+    {.ticks = 3600, .trait = Trait::Lucky, .traitticks = 360, .happen = life::foundinheritance},
+    {.ticks = 3600, .trait = Trait::Lucky, .traitticks = 360, .happen = life::foundartifact},
     {.ticks = 3600, .happen = life::goodday},
     {.ticks = 3600, .realm = realmscale::per, .happen = life::mishap},
     {.ticks = 7200, .happen = life::recruitbrought},
-    {.ticks = 3600, .trait = 10, .traitticks = 1800, .happen = life::newenemy},
+    {.ticks = 3600, .trait = Trait::HotTempered, .traitticks = 1800, .happen = life::newenemy},
     {.ticks = 7200, .happen = life::evilenemy},
     {.ticks = 3600, .realm = realmscale::per, .happen = life::childborn},
     {.ticks = 360, .happen = life::vowofsolitude},
     {.ticks = 3600, .happen = life::dualcultivation},
-    {.ticks = 3600, .trait = 0, .traitticks = 720, .tenth = 9, .happen = life::admirergift},
+    {.ticks = 3600,
+     .trait = Trait::Beautiful,
+     .traitticks = 720,
+     .tenth = Trait::Plain,
+     .happen = life::admirergift},
     {.ticks = 360000, .happen = life::newacquaintance},
     {.ticks = 1800, .realm = realmscale::per, .happen = life::beatenbyenemy},
     {.ticks = 1800, .realm = realmscale::per, .happen = life::artifactattacked},
@@ -134,15 +152,19 @@ constexpr std::array<liferow, 47> kRows = {{
     {.ticks = 360000, .happen = life::noticed},
     {.ticks = 3600, .happen = life::masterlove},
     {.ticks = 3600, .happen = life::evillove},
-    {.ticks = 3600, .trait = 13, .traitticks = 36000, .happen = life::proposal},
-    {.ticks = 7200, .trait = 10, .traitticks = 144000, .tenth = 13, .happen = life::matchmaking},
+    {.ticks = 3600, .trait = Trait::Amorous, .traitticks = 36000, .happen = life::proposal},
+    {.ticks = 7200,
+     .trait = Trait::HotTempered,
+     .traitticks = 144000,
+     .tenth = Trait::Amorous,
+     .happen = life::matchmaking},
     {.ticks = 3600, .happen = life::elopement},
     {.ticks = 36000, .happen = life::loveluredaway},
     {.ticks = 3600, .happen = life::breakup},
-    {.ticks = 360000, .trait = 4, .traitticks = 36000, .happen = life::petnear},
-    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::petarrives},
-    {.ticks = 3600, .trait = 4, .traitticks = 360, .happen = life::petjoy},
-    {.ticks = 36000, .trait = 4, .traitticks = 3600, .happen = life::petcomesofage},
+    {.ticks = 360000, .trait = Trait::Lucky, .traitticks = 36000, .happen = life::petnear},
+    {.ticks = 36000, .trait = Trait::Lucky, .traitticks = 3600, .happen = life::petarrives},
+    {.ticks = 3600, .trait = Trait::Lucky, .traitticks = 360, .happen = life::petjoy},
+    {.ticks = 36000, .trait = Trait::Lucky, .traitticks = 3600, .happen = life::petcomesofage},
     {.ticks = 36000, .happen = life::pethumanform},
     {.ticks = 3600, .happen = life::petandpartner},
     {.ticks = 3600, .happen = life::apprenticematch},
@@ -163,20 +185,20 @@ constexpr std::array<liferow, 47> kRows = {{
 // The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
 // own, and every bonus tripled.
 void growspirit(SectState& sect, person& p) {
-  equip* e = life::worn(sect, p, kWeaponSlot);
+  equip* e = life::worn(sect, p, to_int(Slot::Weapon));
   if (!e || e->level < kSpiritLevel || e->soulface) return;
   e->onchange = true;
   e->soul += dns::lv_soul[life::realmrow(p.level_l())];
   int full = dns::soul[std::clamp(e->level, 0, 7)];
   if (e->soul < full) return;
   e->soul = full;
-  int type = sc::random_source().value() > 0.5f ? life::kFemale : life::kMale;
-  e->soulface = randomsoulface(type);
+  Sex sex = sc::random_source().value() > 0.5f ? Sex::Female : Sex::Male;
+  e->soulface = randomsoulface(sex);
   for (int k = 0; k < dns::effectlength; ++k) e->effect[k] *= 3;
   if (p.guest()) return;
   p.addequipeff(sect);
-  sect.marks.equips.emplace_back(kWeaponSlot, e->id);
-  life::records(sect, p, 33, {e->id});
+  sect.marks.equips.emplace_back(to_int(Slot::Weapon), e->id);
+  life::records(sect, p, Chronicle::WeaponSpiritAwoke, {e->id});
 }
 
 // Part of every living person's tick; false when the tick ends here.
@@ -193,7 +215,7 @@ bool livingday(SectState& sect, person& p) {
     p.set_age(p.age() + 1);
     p.lvuptime += 1;
     if (p.age() >= p.agemax()) {
-      if (!p.guest()) life::records(sect, p, 3);
+      if (!p.guest()) life::records(sect, p, Chronicle::DiedOfAge);
       p.dead(sect, -1);
       return false;
     }
@@ -209,10 +231,7 @@ void checkpartner(SectState& sect, person& p) {
   if (p.partner == -1) return;
   person& other = life::at(sect, p.partner);
   if (other.partner == p.id) return;
-  std::vector<int> record = {147, p.id, p.partner};
-  p.addhistory(sect, record);
-  other.addhistory(sect, record);
-  chronicle::addhistory(sect, record);
+  life::tellall(sect, Chronicle::PartnerLinkDropped, {p.id, p.partner}, {&p, &other});
   p.partner = -1;
   p.onchange = true;
 }
@@ -252,4 +271,10 @@ void person::addday(SectState& sect) {
 
 void members::addevent(SectState& sect, std::vector<std::string> entry) {
   sect.events.push_back(std::move(entry));
+}
+
+void members::addevent(SectState& sect, Chronicle head, std::initializer_list<int> args) {
+  std::vector<std::string> entry = {dns::textkey("event", to_int(head))};
+  for (int a : args) entry.push_back(std::to_string(a));
+  addevent(sect, std::move(entry));
 }

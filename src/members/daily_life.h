@@ -1,11 +1,14 @@
 #pragma once
-// What the steps of a person's life share: the ways of drawing, the two chronicle records
-// most events write, and the outside visitors and found artifacts several events make.
+// What the steps of a person's life share: the ways of drawing, the chronicle records most
+// events write, and the outside visitors and found artifacts several events make.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/person.h"
@@ -16,9 +19,6 @@ struct person;
 struct equip;
 
 namespace life {
-
-inline constexpr int kMale = 3;
-inline constexpr int kFemale = 4;
 
 // A roll of p: passes when a fresh uniform value is below p.
 inline bool roll(float p) {
@@ -33,8 +33,12 @@ inline int rangeint(float a, float b) {
   return trunc_cast<int>(sc::random_source().range(a, b));
 }
 // Female with a draw below 0.5, else male.
-inline int drawsex() {
-  return roll(0.5f) ? kFemale : kMale;
+inline Sex drawsex() {
+  return roll(0.5f) ? Sex::Female : Sex::Male;
+}
+// An outside faction, Origin::Charmer to `last`, each as likely.
+inline Origin drawfaction(Origin last) {
+  return from_int<Origin>(rangeint(to_int(Origin::Charmer), to_int(last) + 0.99f));
 }
 
 // Realm 0..9 indexes the realm tables; a level outside it (only a damaged save holds one)
@@ -44,18 +48,20 @@ inline int realmrow(int l) {
 }
 
 // A person's traits as bits, for rules that test many of them.
+static_assert(dns::tagnum <= 32, "every trait has its bit");
 inline std::uint32_t traitbits(const person& p) {
   std::uint32_t bits = 0;
   for (int t : p.tags)
     if (t >= 0 && t < 32) bits |= 1u << t;
   return bits;
 }
-// Whether the bits hold trait t; never for -1.
-inline bool has(std::uint32_t bits, int t) {
-  return t >= 0 && t < 32 && (bits >> t & 1u);
+inline bool has(std::uint32_t bits, Trait t) {
+  return bits >> to_int(t) & 1u;
 }
 
-inline constexpr int kEvilPath = 7;
+// The beast-blood traits a child may take from a parent, each with the ear it shows.
+inline constexpr std::array<std::pair<Trait, int>, 2> kBloodEars = {
+    {{Trait::FoxBlood, 2}, {Trait::CatBlood, 3}}};
 
 inline bool holds(const std::vector<int>& list, int id) {
   return std::find(list.begin(), list.end(), id) != list.end();
@@ -64,6 +70,9 @@ inline bool holds(const std::vector<int>& list, int id) {
 // The building kind of a person's post.
 inline int workplace(const person& p) {
   return dns::rejobt(p.job());
+}
+inline bool isleader(const person& p) {
+  return p.job() == Post::Leader;
 }
 
 inline person& at(SectState& sect, int id) {
@@ -74,12 +83,15 @@ inline person& at(SectState& sect, int id) {
 equip* worn(SectState& sect, const person& p, int slot);
 
 // Own record (code, args...) and sect record (code, id, args...).
-void records(SectState& sect, person& p, int code, std::initializer_list<int> args = {});
+void records(SectState& sect, person& p, Chronicle code, std::initializer_list<int> args = {});
+// The same record {code, args...} in the own chronicle of each person named and in the sect's.
+void tellall(SectState& sect, Chronicle code, std::initializer_list<int> args,
+             std::initializer_list<person*> owners);
 
-// A new visitor from outside: made, living, a guest of origin fami (faction 7 with trait 15
-// when evil is set), at realm `realm` stage 2, of an age near 60 % of its lifespan, and
-// armed in each slot with chance one half. Its first visit is scheduled by the caller.
-person& newvisitor(SectState& sect, int type, int level, int fami, bool evil, int realm);
+// A new visitor from outside: made, living, a guest of origin `fami` (with Trait::Fallen when
+// `evil` is set), at realm `realm` stage 2, of an age near 60 % of its lifespan, and armed in
+// each slot with chance one half. Its first visit is scheduled by the caller.
+person& newvisitor(SectState& sect, Sex sex, int level, Origin fami, bool evil, int realm);
 
 // A new artifact of a random slot near realm l: one lower in a quarter of the cases, one
 // higher (below realm 6) in another quarter.

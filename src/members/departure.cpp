@@ -2,10 +2,12 @@
 // passing on of artifacts, inheritance and post; leaving and expulsion; the reactions of
 // partner, family, master, apprentices and admirers; the return years later.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
@@ -21,15 +23,10 @@
 namespace {
 
 using life::at;
+using life::holds;
 
-constexpr int kSlots = 5;
-constexpr int kEvilPath = 7;
 constexpr int kStorehouse = -1;
 constexpr int kGoneWithOwner = -2;
-
-bool holds(const std::vector<int>& list, int id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 // The reactions to one death or departure: each relative reacts once, in the order asked,
 // and whoever is already on the list (the killer, the one who led the member away) never.
@@ -84,21 +81,21 @@ void departurereactions(SectState& sect, reactions& react, person& p) {
 // Gives up a post of a work place (the leader and the fight team keep their codes) and the
 // writer's place.
 void releasepost(SectState& sect, person& p) {
-  if (p.job() > 1) {
-    chronicle::addhistory(sect, {74, p.job()});
+  if (is_work_post(p.job())) {
+    chronicle::addhistory(sect, Chronicle::PostVacant, {to_int(p.job())});
     econ::setjob(sect, p.job(), -1);
-    p.set_job(0);
+    p.set_job(Post::None);
   }
   if (sect.ints["writer"] == p.id) sect.ints["writer"] = -1;
 }
 
 // Sadness at a departure: `loss` mood and records of `code`.
-void sadness(SectState& sect, person& leaver, int p9, int rela, int loss, int code) {
+void sadness(SectState& sect, person& leaver, int p9, int rela, int loss, Chronicle code) {
   person& r = at(sect, p9);
   if (!r.live() || r.leave() || r.guest() || r.ispet) return;
   r.set_feel(r.feel() - loss);
-  r.addhistory(sect, {code, rela, leaver.id});
-  chronicle::addhistory(sect, {code, leaver.id, rela, p9});
+  r.addhistory(sect, code, {rela, leaver.id});
+  chronicle::addhistory(sect, code, {leaver.id, rela, p9});
 }
 
 bool hasfreeplace(SectState& sect, person& p) {
@@ -113,29 +110,29 @@ void cometohome(person& p) {
 // A woman away with a companion gives birth; the player decides on mother and child.
 void givebirth(SectState& sect, person& mother) {
   person& father = at(sect, mother.partner0());
-  int type = life::roll(0.5f) ? life::kFemale : life::kMale;
-  person& child = members::creatperson(sect, type, 1);
-  child.face = beanface(type, mother.face, father.face);
+  Sex sex = life::drawsex();
+  person& child = members::creatperson(sect, sex, 1);
+  child.face = beanface(sex, mother.face, father.face);
   for (const person* parent : {&mother, &father}) {
-    for (int trait : {22, 23}) {
+    for (auto [trait, ear] : life::kBloodEars) {
       if (!parent->hastag(trait) || child.hastag(trait) || !life::roll(0.5f)) continue;
-      child.face.set("ear", trait == 22 ? 2 : 3);
+      child.face.set("ear", ear);
       child.addtag(trait);
     }
   }
   mother.set_partner0(-1);
-  child.set_fami(-1);
+  child.set_fami(Origin::Sect);
   child.set_age(0);
   child.set_level_l(0);
   child.set_level_s(0);
   child.set_guest(true);
-  if (life::roll(0.2f)) child.addtag(16);
+  if (life::roll(0.2f)) child.addtag(Trait::DaoBody);
   child.setmother(sect, mother.id);
   child.namel = mother.namel;
   child.set_live(false);
   child.onevent = true;
   mother.onevent = true;
-  members::addevent(sect, {"event71", std::to_string(mother.id), std::to_string(child.id)});
+  members::addevent(sect, Chronicle::BirthAwayAccepted, {mother.id, child.id});
 }
 
 // Brought back by the first suitable active member who agrees.
@@ -143,14 +140,13 @@ void broughtback(SectState& sect, person& p) {
   for (auto [pid, other] : sect.persons0) {
     if (!members::checklive(sect, pid) || other->level_l() < p.level_l() || holds(p.enemy, pid))
       continue;
-    int w = dns::rejobt(other->job());
+    int w = life::workplace(*other);
     if (w != -1 && w != 0 && w != 2) continue;
     if (!life::roll(0.3f)) continue;
     cometohome(p);
     p.itemtohome(sect);
     p.set_feel(p.feel() + 10);
-    p.addhistory(sect, {70, pid, p.id});
-    chronicle::addhistory(sect, {70, pid, p.id});
+    life::tellall(sect, Chronicle::BroughtBack, {pid, p.id}, {&p});
     return;
   }
 }
@@ -169,21 +165,20 @@ void backwithcompanion(SectState& sect, person& p) {
   cometohome(p);
   p.itemtohome(sect);
   int companion = p.partner0();
-  int code = 85;
+  Chronicle code = Chronicle::LuredReturned;
   if (members::checklive(sect, companion)) {
     person& c = at(sect, companion);
-    c.addtag(15);
+    c.addtag(Trait::Fallen);
     c.set_guest(true);
-    c.set_fami(kEvilPath);
+    c.set_fami(Origin::EvilPath);
     c.set_leave(true);
     c.leavec0(sect);
     c.setfriends0(sect, p.id);
     members::guestevent(c);
-    c.addhistory(sect, {86, found, p.id, companion});
-    code = 86;
+    c.addhistory(sect, Chronicle::LuredReturnedLurerFell, {found, p.id, companion});
+    code = Chronicle::LuredReturnedLurerFell;
   }
-  p.addhistory(sect, {code, found, p.id, companion});
-  chronicle::addhistory(sect, {code, found, p.id, companion});
+  life::tellall(sect, code, {found, p.id, companion}, {&p});
 }
 
 }  // namespace
@@ -212,19 +207,19 @@ void person::dead(SectState& sect, int num) {
 void person::reladead(SectState& sect, int p9, int rela) {
   person& r = at(sect, p9);
   if (!r.live() || r.leave() || r.guest()) return;
-  float a = r.hastag(4) ? 0.9f : sc::random_source().value();
-  int code = 49;
+  float a = r.hastag(Trait::Lucky) ? 0.9f : sc::random_source().value();
+  Chronicle code = Chronicle::GriefSpurredOn;
   if (a < 0.4f) {
     r.set_feel(r.feel() - 10);
-    code = 48;
+    code = Chronicle::Grieved;
   } else if (a < 0.7f && r.level_s() > 0) {
     r.set_level_s(r.level_s() - 1);
-    code = 47;
+    code = Chronicle::GriefLostStage;
   } else {
     r.set_feel(r.feel() + 30);
   }
-  r.addhistory(sect, {code, rela, id});
-  chronicle::addhistory(sect, {code, p9, rela, id});
+  r.addhistory(sect, code, {rela, id});
+  chronicle::addhistory(sect, code, {p9, rela, id});
 }
 
 void person::deadfly(SectState& sect) {
@@ -239,7 +234,7 @@ void person::deadfly(SectState& sect) {
     }
   }
   // The worn artifacts stay with the dead (the player may take them back); the rest pass on.
-  for (int type = 0; type < kSlots; ++type) {
+  for (int type = 0; type < kSlotCount; ++type) {
     for (auto& [eid, e] : sect.equips[type]) {
       if (e->owner() != id) continue;
       if (equip[type] == eid)
@@ -249,9 +244,9 @@ void person::deadfly(SectState& sect) {
     }
   }
   if (heir == -1)
-    life::records(sect, *this, 20);
+    life::records(sect, *this, Chronicle::ArtifactsToStorehouse);
   else
-    life::records(sect, *this, 19, {heir});
+    life::records(sect, *this, Chronicle::ArtifactsToHeir, {heir});
 
   if (legacy() != -1) {
     auto held = sect.legacys.find(legacy());
@@ -265,13 +260,12 @@ void person::deadfly(SectState& sect) {
       }
     }
     if (receiver == -1) {
-      life::records(sect, *this, 18, {legacy()});
+      life::records(sect, *this, Chronicle::InheritanceUnclaimed, {legacy()});
     } else {
       person& ap = at(sect, receiver);
       ap.set_legacy(sect, legacy());
-      addhistory(sect, {17, receiver, legacy()});
-      ap.addhistory(sect, {7, id, legacy()});
-      chronicle::addhistory(sect, {17, id, receiver, legacy()});
+      life::records(sect, *this, Chronicle::InheritancePassed, {receiver, legacy()});
+      ap.addhistory(sect, Chronicle::InheritanceFromMaster, {id, legacy()});
     }
   }
   releasepost(sect, *this);
@@ -280,9 +274,9 @@ void person::deadfly(SectState& sect) {
 // ---- leaving and expulsion ---------------------------------------------------------------
 
 void person::leavec0(SectState& sect) {
-  for (int slot = 0; slot < kSlots; ++slot)
+  for (int slot = 0; slot < kSlotCount; ++slot)
     if (::equip* e = life::worn(sect, *this, slot)) e->set_owner(sect, kGoneWithOwner);
-  for (int type = 0; type < kSlots; ++type)
+  for (int type = 0; type < kSlotCount; ++type)
     for (auto& [eid, e] : sect.equips[type])
       if (e->owner() == id) e->set_owner(sect, kStorehouse);
   releasepost(sect, *this);
@@ -295,7 +289,7 @@ void person::leavec(SectState& sect, int num) {
 }
 
 void person::relaleave(SectState& sect, int p9, int rela) {
-  sadness(sect, *this, p9, rela, 10, 68);
+  sadness(sect, *this, p9, rela, 10, Chronicle::SadAtDeparture);
 }
 
 void person::exile(SectState& sect) {
@@ -305,7 +299,7 @@ void person::exile(SectState& sect) {
 }
 
 void person::relaleave0(SectState& sect, int p9, int rela) {
-  sadness(sect, *this, p9, rela, 5, 125);
+  sadness(sect, *this, p9, rela, 5, Chronicle::SadAtExpulsion);
 }
 
 void members::exile(SectState& sect, int num) {
@@ -315,18 +309,17 @@ void members::exile(SectState& sect, int num) {
   p.set_guest(true);
   p.set_leave(true);
   p.exile(sect);
-  int code = 105;
-  if (sc::random_source().value() >= 0.5f || p.hastag(10)) {
+  Chronicle code = Chronicle::Expelled;
+  if (sc::random_source().value() >= 0.5f || p.hastag(Trait::HotTempered)) {
     p.setenemy(sect, sect.ints["job1"]);
-    code = 106;
+    code = Chronicle::ExpelledAsEnemy;
   }
-  chronicle::addhistory(sect, {code, num});
-  p.addhistory(sect, {code});
+  life::records(sect, p, code);
   if (sc::random_source().value() < 0.2f) {
-    p.set_fami(life::rangeint(4.0f, 6.99f));
+    p.set_fami(life::drawfaction(Origin::TalismanMaker));
   } else {
-    p.set_fami(kEvilPath);
-    p.addtag(15);
+    p.set_fami(Origin::EvilPath);
+    p.addtag(Trait::Fallen);
   }
   guestevent(p);
   sect.marks.info = true;
@@ -335,24 +328,24 @@ void members::exile(SectState& sect, int num) {
 // ---- return ------------------------------------------------------------------------------
 
 void members::leaveevent(SectState& sect, int type, person& p0) {
-  int code = 0;
+  std::optional<Chronicle> code;  // none: never comes back
   if (type == 1) {
-    if (life::roll(0.9f)) code = 85;
+    if (life::roll(0.9f)) code = Chronicle::LuredReturned;
   } else if (type == 0) {
     float v = sc::random_source().value();
-    if (v < 0.5f && p0.sex() == life::kFemale && hasfreeplace(sect, p0))
-      code = 71;
+    if (v < 0.5f && p0.sex() == Sex::Female && hasfreeplace(sect, p0))
+      code = Chronicle::BirthAwayAccepted;
     else if (v < 0.6f)
-      code = 69;
+      code = Chronicle::CameBack;
     else if (v < 0.9f)
-      code = 70;
+      code = Chronicle::BroughtBack;
   }
-  if (code == 0) {
+  if (!code) {
     p0.set_eventtime(0);
     return;
   }
-  p0.set_eventtime(sc::random_source().range(360, 7200));
-  p0.eventnum = code;
+  p0.set_eventtime(sc::random_source().range(kWaitTicksMin, kWaitTicksEnd));
+  p0.eventnum = to_int(*code);
 }
 
 void person::leaveevent(SectState& sect) {
@@ -362,22 +355,22 @@ void person::leaveevent(SectState& sect) {
   // A master with every apprentice place taken has no room for the one coming back.
   if (master != -1 && !hasfreeplace(sect, at(sect, master))) return;
 
-  switch (eventnum) {
-    case 69:
+  switch (from_int<Chronicle>(eventnum)) {
+    case Chronicle::CameBack:
       cometohome(*this);
       set_feel(feel() - 50);
       itemtohome(sect);
-      life::records(sect, *this, 69);
+      life::records(sect, *this, Chronicle::CameBack);
       break;
-    case 70:
+    case Chronicle::BroughtBack:
       broughtback(sect, *this);
       break;
-    case 71:
-      if (hasfreeplace(sect, *this) && sex() == life::kFemale && partner0() != -1 &&
+    case Chronicle::BirthAwayAccepted:
+      if (hasfreeplace(sect, *this) && sex() == Sex::Female && partner0() != -1 &&
           sect.persons.contains(partner0()))
         givebirth(sect, *this);
       break;
-    case 85:
+    case Chronicle::LuredReturned:
       backwithcompanion(sect, *this);
       break;
     default:
@@ -386,7 +379,7 @@ void person::leaveevent(SectState& sect) {
 }
 
 void person::itemtohome(SectState& sect) {
-  for (int slot = 0; slot < kSlots; ++slot) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
     if (equip[slot] != -1 && sect.equips[slot].contains(equip[slot]))
       sect.equips[slot].at(equip[slot])->set_owner(sect, id);
     else

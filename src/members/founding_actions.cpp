@@ -68,7 +68,7 @@ void preparefounding(SectState& sect, const std::optional<FounderIdentity>& befo
     p.namel = dns::af["fnamel"];
     p.namef = dns::af["fnamef"];
     sect.helps["homename"] = dns::af["fhomename"];
-    p.face = randomface(to_int(Sex::Male));
+    p.face = randomface(Sex::Male);
     sect.sf["gongde"] = kStartMerit;
     p.dojob1 = true;
     sect.sf["autoselect"] = 1;
@@ -78,10 +78,10 @@ void preparefounding(SectState& sect, const std::optional<FounderIdentity>& befo
   p.id = 0;
   p.set_linggen(kDefaultQuality);
   p.set_age(kFounderAge);
-  p.set_fami(to_int(Origin::Wanderer));
+  p.set_fami(Origin::Wanderer);
   p.set_level_l(1);
   p.set_level_s(0);
-  p.set_job(to_int(Post::Leader));
+  p.set_job(Post::Leader);
   sect.persons[0] = std::move(made);
   sect.ints["fighttar"] = 0;
 }

@@ -22,35 +22,31 @@ namespace {
 constexpr int kWorstRoot = 7;
 constexpr int kCommonElements = 5;
 constexpr int kMostTraits = 3;
-constexpr int kMale = 3;
-constexpr int kFemale = 4;
 
 // Chance of each root-quality candidate, nearest to the wanted level first, in percent.
 constexpr std::array<int, 8> kRootWeights = {39, 20, 20, 7, 7, 3, 3, 1};
 
 struct traitdraw {
-  int tag;
+  Trait trait;
   float chance;
 };
 constexpr std::array<traitdraw, 15> kTraitDraws = {{
-    {0, 0.05f},
-    {1, 0.05f},
-    {2, 0.05f},
-    {3, 0.05f},
-    {4, 0.001f},
-    {5, 0.005f},
-    {6, 0.005f},
-    {7, 0.005f},
-    {8, 0.005f},
-    {9, 0.05f},
-    {10, 0.05f},
-    {11, 0.05f},
-    {12, 0.001f},
-    {13, 0.05f},
-    {19, 0.05f},
+    {Trait::Beautiful, 0.05f},
+    {Trait::Robust, 0.05f},
+    {Trait::Perceptive, 0.05f},
+    {Trait::Diligent, 0.05f},
+    {Trait::Lucky, 0.001f},
+    {Trait::Blessed, 0.005f},
+    {Trait::InbornStrength, 0.005f},
+    {Trait::Prodigy, 0.005f},
+    {Trait::AlchemyProdigy, 0.005f},
+    {Trait::Plain, 0.05f},
+    {Trait::HotTempered, 0.05f},
+    {Trait::Injured, 0.05f},
+    {Trait::Undying, 0.001f},
+    {Trait::Amorous, 0.05f},
+    {Trait::Kindhearted, 0.05f},
 }};
-
-constexpr int kBeautyTrait = 0;
 
 // The qualities from level outwards, the worse one first at equal distance.
 std::vector<int> rootcandidates(int level) {
@@ -77,11 +73,11 @@ void drawelements(person& p) {
 
 void drawtraits(person& p) {
   for (const traitdraw& t : kTraitDraws) {
-    if (sc::random_source().value() <= t.chance && !p.hastag(t.tag)) p.addtag(t.tag);
+    if (sc::random_source().value() <= t.chance && !p.hastag(t.trait)) p.addtag(t.trait);
     if (p.tags.size() >= kMostTraits) break;
   }
-  if (p.hastag(kBeautyTrait)) std::erase(p.tags, 9);
-  if (p.hastag(10)) std::erase(p.tags, 19);
+  if (p.hastag(Trait::Beautiful)) std::erase(p.tags, to_int(Trait::Plain));
+  if (p.hastag(Trait::HotTempered)) std::erase(p.tags, to_int(Trait::Kindhearted));
 }
 
 // Sets key to `to` when its value is one of `from`.
@@ -105,29 +101,29 @@ int rootquality(int level, float u) {
   return 6;  // the quality before the draw, should the weights not cover it
 }
 
-person& creatperson(SectState& sect, int type, int level) {
+person& creatperson(SectState& sect, Sex sex, int level) {
   auto made = std::make_unique<person>();
   person& p = *made;
-  p.face = randomface(type);
-  creatname(p, type);
+  p.face = randomface(sex);
+  creatname(p, sex);
   p.set_linggen(rootquality(level, sc::random_source().value()));
   drawelements(p);
   drawtraits(p);
-  if (p.hastag(kBeautyTrait)) beauty(p);
+  if (p.hastag(Trait::Beautiful)) beauty(p);
   p.addbookeff(sect);
   p.id = static_cast<int>(sect.persons.size());
   sect.persons[p.id] = std::move(made);
   return p;
 }
 
-void creatname(person& p0, int type) {
+void creatname(person& p0, Sex sex) {
   p0.namel = pickword("allnamel");
-  p0.namef = pickword(type == kMale ? "allnamef" : "allnamef1");
+  p0.namef = pickword(sex == Sex::Male ? "allnamef" : "allnamef1");
 }
 
 void beauty(person& p0) {
   facemap& face = p0.face;
-  if (p0.sex() == kFemale) {
+  if (p0.sex() == Sex::Female) {
     face.set("body", 3);
     replacepart(face, "eye", {1, 10, 11, 12}, 8);
     replacepart(face, "mou", {0, 1}, 10);

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -23,9 +26,6 @@
 
 namespace life {
 namespace {
-
-constexpr int kLeader = 1;
-constexpr int kSlots = 5;
 
 bool present(SectState& sect, int id) {
   return members::checklive(sect, id);
@@ -59,20 +59,21 @@ using visit = bool (*)(SectState& sect, person& g);
 
 bool courts(SectState& sect, person& g) {
   int l = g.level_l();
-  if (l < 2 || g.hastag(14)) return false;
+  if (l < 2 || g.hastag(Trait::Celibate)) return false;
   g.clearfriends(sect);
   person* x = nullptr;
   if (!g.friends.empty()) {
     person& love = at(sect, g.friends[0]);
-    if (!present(sect, love.id) || love.partner != -1 || love.age() < 15 || love.hastag(14) ||
-        !holds(love.friends, g.id))
+    if (!present(sect, love.id) || love.partner != -1 || love.age() < 15 ||
+        love.hastag(Trait::Celibate) || !holds(love.friends, g.id))
       return true;
     x = &love;
   } else {
     g.clearrefriends(sect);
     if (!g.refriends.empty()) {
       person& a = at(sect, g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
-      if (present(sect, a.id) && a.partner == -1 && a.age() >= 15 && !a.hastag(14)) x = &a;
+      if (present(sect, a.id) && a.partner == -1 && a.age() >= 15 && !a.hastag(Trait::Celibate))
+        x = &a;
     }
   }
   if (!x) {
@@ -80,8 +81,8 @@ bool courts(SectState& sect, person& g) {
         sect,
         [&](const person& p) {
           return p.level_l() <= l && !holds(g.enemy, p.id) && goesout(p) && p.partner == -1 &&
-                 p.friends.empty() && p.sex() != g.sex() && p.age() > 14 && !p.hastag(14) &&
-                 !p.hastag(9);
+                 p.friends.empty() && p.sex() != g.sex() && p.age() > 14 &&
+                 !p.hastag(Trait::Celibate) && !p.hastag(Trait::Plain);
         },
         [](const person&) { return 0.1f; });
   }
@@ -92,7 +93,7 @@ bool courts(SectState& sect, person& g) {
   hold(g);
   g.setfriends0(sect, x->id);
   x->setfriends0(sect, g.id);
-  members::addevent(sect, {"event34", std::to_string(x->id), std::to_string(g.id)});
+  members::addevent(sect, Chronicle::Courtship, {x->id, g.id});
   return false;
 }
 
@@ -105,11 +106,10 @@ bool makesenemy(SectState& sect, person& g) {
         return o.level_l() == l && !holds(g.refriends, o.id) && !holds(g.friends, o.id) &&
                !holds(g.enemy, o.id) && (w == 0 || w == 2);
       },
-      [](const person& o) { return o.hastag(10) ? 0.5f : 0.1f; });
-  if (p && p != &g && !p->hastag(19)) {
+      [](const person& o) { return o.hastag(Trait::HotTempered) ? 0.5f : 0.1f; });
+  if (p && p != &g && !p->hastag(Trait::Kindhearted)) {
     g.setenemy(sect, p->id);
-    p->addhistory(sect, {54, g.fami(), g.id});
-    chronicle::addhistory(sect, {54, p->id, g.fami(), g.id});
+    records(sect, *p, Chronicle::BecameEnemies, {to_int(g.fami()), g.id});
   }
   return true;
 }
@@ -117,7 +117,7 @@ bool makesenemy(SectState& sect, person& g) {
 bool givesgift(SectState& sect, person& g) {
   g.clearfriends(sect);
   int x = -1;
-  if (g.friends.empty() || g.hastag(13)) {
+  if (g.friends.empty() || g.hastag(Trait::Amorous)) {
     int n = static_cast<int>(g.friends.size());
     int k = pickbelow(n + 1);
     if (k < n) {
@@ -129,7 +129,9 @@ bool givesgift(SectState& sect, person& g) {
                      return !holds(g.enemy, o.id) && o.sex() != g.sex() && !holds(g.friends, o.id);
                    },
                    [](const person& o) {
-                     return o.hastag(0) ? 0.5f : o.hastag(9) ? 0.01f : 0.1f;
+                     return o.hastag(Trait::Beautiful) ? 0.5f
+                            : o.hastag(Trait::Plain)   ? 0.01f
+                                                       : 0.1f;
                    })) {
       x = p->id;
     }
@@ -141,16 +143,14 @@ bool givesgift(SectState& sect, person& g) {
   person& r = at(sect, x);
   g.setfriends(sect, x);
   if (roll(0.1f)) {
-    if (r.friends.empty() || r.hastag(13)) r.setfriends(sect, g.id);
+    if (r.friends.empty() || r.hastag(Trait::Amorous)) r.setfriends(sect, g.id);
   } else if (roll(0.05f)) {
     r.setfriends0(sect, g.id);
   }
   equip& a = artifactnear(sect, g.level_l());
   a.set_owner(sect, x);
   wearifempty(sect, r, a);
-  std::vector<int> record = {55, g.fami(), g.id, x, a.type, a.id};
-  chronicle::addhistory(sect, record);
-  r.addhistory(sect, record);
+  tellall(sect, Chronicle::ArtifactGiven, {to_int(g.fami()), g.id, x, a.type, a.id}, {&r});
   return true;
 }
 
@@ -162,12 +162,12 @@ person* victim(SectState& sect, person& g) {
   return present(sect, e) ? &at(sect, e) : nullptr;
 }
 
-// An admirer of the victim of faction 5 may come to the rescue: true when one did, with its
-// records.
+// An admirer of the victim of Origin::Protector may come to the rescue: true when one did,
+// with its records.
 bool rescued(SectState& sect, person& g, person& e) {
   for (int q : e.refriends) {
-    if (q == g.id || at(sect, q).fami() != 5 || !roll(0.2f)) continue;
-    tellall(sect, {137, e.id, g.fami(), g.id, q}, {&e});
+    if (q == g.id || at(sect, q).fami() != Origin::Protector || !roll(0.2f)) continue;
+    tellall(sect, Chronicle::RescuedByAdmirer, {e.id, to_int(g.fami()), g.id, q}, {&e});
     return true;
   }
   return false;
@@ -177,8 +177,7 @@ bool beats(SectState& sect, person& g) {
   person* e = victim(sect, g);
   if (!e || rescued(sect, g, *e)) return true;
   e->set_atk(1);
-  chronicle::addhistory(sect, {56, e->id, g.fami(), g.id});
-  e->addhistory(sect, {56, e->id, g.fami(), g.id});
+  tellall(sect, Chronicle::Beaten, {e->id, to_int(g.fami()), g.id}, {e});
   g.setenemy(sect, e->id);
   return true;
 }
@@ -187,21 +186,21 @@ bool breaksartifact(SectState& sect, person& g) {
   person* e = victim(sect, g);
   if (!e || rescued(sect, g, *e)) return true;
   std::vector<int> slots;
-  for (int slot = 0; slot < kSlots; ++slot)
+  for (int slot = 0; slot < kSlotCount; ++slot)
     if (worn(sect, *e, slot)) slots.push_back(slot);
   if (slots.empty()) return true;
   int slot = slots[pickbelow(static_cast<int>(slots.size()))];
   equip& a = *worn(sect, *e, slot);
-  int code = 73;
+  Chronicle code = Chronicle::ArtifactAttackFailed;
   // An artifact above the guest's realm withstands it.
   if (g.level_l() >= a.level) {
     a.mar = true;
     a.onchange = true;
     sect.marks.equips.emplace_back(a.type, a.id);
     e->setequip(sect, slot, -1);
-    code = 57;
+    code = Chronicle::ArtifactDamagedByEnemy;
   }
-  tellall(sect, {code, e->id, g.fami(), g.id, a.type, a.id}, {e});
+  tellall(sect, code, {e->id, to_int(g.fami()), g.id, a.type, a.id}, {e});
   g.setenemy(sect, e->id);
   return true;
 }
@@ -212,14 +211,16 @@ bool turnsdown(SectState& sect, person& g) {
   person& x = at(sect, g.refriends[pickbelow(static_cast<int>(g.refriends.size()))]);
   if (x.age() > 14 && !holds(g.friends, x.id) && present(sect, x.id)) {
     x.set_feel(x.feel() - 5);
-    tellall(sect, {58, x.id, g.fami(), g.id}, {&x});
+    tellall(sect, Chronicle::LoveUnanswered, {x.id, to_int(g.fami()), g.id}, {&x});
   }
   return true;
 }
 
 bool claimsmoney(SectState& sect, person& g) {
-  int f = g.fami();
-  if ((f != 4 && f != 6) || g.hastag(10) || g.hastag(13)) return true;
+  const Origin f = g.fami();
+  if ((f != Origin::Charmer && f != Origin::TalismanMaker) || g.hastag(Trait::HotTempered) ||
+      g.hastag(Trait::Amorous))
+    return true;
   g.clearfriends(sect);
   if (g.friends.empty()) return true;
   person& x = at(sect, g.friends[pickbelow(static_cast<int>(g.friends.size()))]);
@@ -231,8 +232,8 @@ bool claimsmoney(SectState& sect, person& g) {
   double money = sect.floats["money"] - static_cast<double>(sum);
   sect.floats["money"] = money < 0 ? 0 : money;
   recorded r = forrecord(sum, 2147483648LL);
-  tellall(sect, {59, f, g.id, x.id, r.amount, r.flag}, {&x});
-  if (roll(0.5f) && !g.hastag(19)) {
+  tellall(sect, Chronicle::LoveCostMoney, {to_int(f), g.id, x.id, r.amount, r.flag}, {&x});
+  if (roll(0.5f) && !g.hastag(Trait::Kindhearted)) {
     g.defriends(sect, x.id);
     g.setenemy(sect, x.id);
   }
@@ -240,13 +241,13 @@ bool claimsmoney(SectState& sect, person& g) {
 }
 
 bool turnsevil(SectState& sect, person& g) {
-  g.addtag(15);
-  chronicle::addhistory(sect, {60, g.fami(), g.id});
-  g.set_fami(kEvilPath);
-  if (g.job() >= 2) {
-    chronicle::addhistory(sect, {74, g.job()});
+  g.addtag(Trait::Fallen);
+  chronicle::addhistory(sect, Chronicle::TurnedToEvilPath, {to_int(g.fami()), g.id});
+  g.set_fami(Origin::EvilPath);
+  if (is_work_post(g.job())) {
+    chronicle::addhistory(sect, Chronicle::PostVacant, {to_int(g.job())});
     econ::setjob(sect, g.job(), -1);
-    g.set_job(0);
+    g.set_job(Post::None);
   }
   return true;
 }
@@ -273,8 +274,7 @@ bool isslain(SectState& sect, person& g) {
       trunc_cast<std::int64_t>(static_cast<double>(dns::lv_money[realmrow(l)]) * 1000 * factor);
   sect.floats["money"] += static_cast<double>(bounty);
   recorded r = forrecord(bounty, 2147483647LL);
-  at(sect, s).addhistory(sect, {61, g.id, r.amount, r.flag});
-  chronicle::addhistory(sect, {61, s, g.id, r.amount, r.flag});
+  records(sect, at(sect, s), Chronicle::EvilGuestSlain, {g.id, r.amount, r.flag});
   return false;
 }
 
@@ -285,24 +285,23 @@ bool makesevilenemy(SectState& sect, person& g) {
       [&](const person& o) {
         return o.level_l() == l && !holds(g.friends, o.id) && !holds(g.enemy, o.id) && goesout(o);
       },
-      [](const person& o) { return o.hastag(10) ? 0.5f : 0.1f; });
-  if (p && !g.hastag(19)) {
+      [](const person& o) { return o.hastag(Trait::HotTempered) ? 0.5f : 0.1f; });
+  if (p && !g.hastag(Trait::Kindhearted)) {
     g.setenemy(sect, p->id);
-    p->addhistory(sect, {62, g.id});
-    chronicle::addhistory(sect, {62, p->id, g.id});
+    records(sect, *p, Chronicle::EnemyFromEvilPath, {g.id});
   }
   return true;
 }
 
 bool abducts(SectState& sect, person& g) {
   g.clearfriends(sect);
-  if (g.friends.empty() || g.hastag(13)) return true;
+  if (g.friends.empty() || g.hastag(Trait::Amorous)) return true;
   person& x = at(sect, g.friends[0]);
-  if (!present(sect, x.id) || x.job() == kLeader || x.level_l() > g.level_l()) return true;
+  if (!present(sect, x.id) || isleader(x) || x.level_l() > g.level_l()) return true;
   float strength =
       static_cast<float>(g.atk()) * static_cast<float>(sc::random_source().range(5, 10));
   if (econ::checkprot(sect, strength, 1, 0)) {
-    tellall(sect, {63, g.id, x.id}, {&x});
+    tellall(sect, Chronicle::AbductionRepelled, {g.id, x.id}, {&x});
     return true;
   }
   // A member of the fight team may have fallen to the attack itself: the dead are not
@@ -312,7 +311,7 @@ bool abducts(SectState& sect, person& g) {
   x.set_live(false);
   x.set_partner0(g.id);
   members::leaveevent(sect, 0, x);
-  tellall(sect, {64, g.id, x.id}, {&x});
+  tellall(sect, Chronicle::Abducted, {g.id, x.id}, {&x});
   x.leavec(sect, -1);
   return true;
 }
@@ -330,21 +329,22 @@ bool befriends(SectState& sect, person& g) {
     x = firstmember(
         sect,
         [&](const person& o) { return o.level_l() <= l && !holds(g.enemy, o.id) && goesout(o); },
-        [](const person& o) { return o.hastag(4) || o.hastag(0) ? 0.3f : 0.1f; });
+        [](const person& o) {
+          return o.hastag(Trait::Lucky) || o.hastag(Trait::Beautiful) ? 0.3f : 0.1f;
+        });
     if (!x) x = x0;
   }
   if (!x) return true;
   if (x->sex() != g.sex()) {
-    if (g.fami() == kEvilPath) {
-      if (g.hastag(13) || g.friends.empty()) g.setfriends(sect, x->id);
-    } else if (x->hastag(13) || x->friends.empty()) {
+    if (g.fami() == Origin::EvilPath) {
+      if (g.hastag(Trait::Amorous) || g.friends.empty()) g.setfriends(sect, x->id);
+    } else if (x->hastag(Trait::Amorous) || x->friends.empty()) {
       x->setfriends(sect, g.id);
     } else if (roll(0.3f)) {
       x->setfriends0(sect, g.id);
     }
   }
-  x->addhistory(sect, {65, g.fami(), g.id});
-  chronicle::addhistory(sect, {65, x->id, g.fami(), g.id});
+  records(sect, *x, Chronicle::BecameClose, {to_int(g.fami()), g.id});
   return true;
 }
 
@@ -356,51 +356,51 @@ bool notices(SectState& sect, person& g) {
       [](const person&) { return 0.1f; });
   if (!p) return true;
   if (p->sex() != g.sex()) {
-    if (g.hastag(13) || g.friends.empty())
+    if (g.hastag(Trait::Amorous) || g.friends.empty())
       g.setfriends(sect, p->id);
     else if (roll(0.3f))
       g.setfriends0(sect, p->id);
   }
-  p->addhistory(sect, {66, g.fami(), g.id});
-  chronicle::addhistory(sect, {66, p->id, g.fami(), g.id});
+  records(sect, *p, Chronicle::Noticed, {to_int(g.fami()), g.id});
   return true;
 }
 
 bool luresaway(SectState& sect, person& g) {
   g.clearfriends(sect);
-  if (g.friends.empty() || g.hastag(13)) return true;
+  if (g.friends.empty() || g.hastag(Trait::Amorous)) return true;
   person& x = at(sect, g.friends[0]);
   if (!present(sect, x.id) || !goesout(x) || x.level_l() >= g.level_l() || x.age() <= 14)
     return true;
-  if (x.hastag(4) || x.hastag(12)) return true;
+  if (x.hastag(Trait::Lucky) || x.hastag(Trait::Undying)) return true;
   x.set_leave(true);
   x.set_live(false);
   members::leaveevent(sect, 0, x);
-  records(sect, x, 67);
+  records(sect, x, Chronicle::LuredAway);
   x.set_partner0(g.id);
   x.leavec(sect, -1);
   return true;
 }
 
+// Each kind of visit is named by the record it mostly writes.
 struct visitkind {
-  int kind;
+  Chronicle kind;
   visit run;
 };
 constexpr std::array<visitkind, 14> kVisits = {{
-    {34, courts},
-    {54, makesenemy},
-    {55, givesgift},
-    {56, beats},
-    {57, breaksartifact},
-    {58, turnsdown},
-    {59, claimsmoney},
-    {60, turnsevil},
-    {61, isslain},
-    {62, makesevilenemy},
-    {63, abducts},
-    {65, befriends},
-    {66, notices},
-    {67, luresaway},
+    {Chronicle::Courtship, courts},
+    {Chronicle::BecameEnemies, makesenemy},
+    {Chronicle::ArtifactGiven, givesgift},
+    {Chronicle::Beaten, beats},
+    {Chronicle::ArtifactDamagedByEnemy, breaksartifact},
+    {Chronicle::LoveUnanswered, turnsdown},
+    {Chronicle::LoveCostMoney, claimsmoney},
+    {Chronicle::TurnedToEvilPath, turnsevil},
+    {Chronicle::EvilGuestSlain, isslain},
+    {Chronicle::EnemyFromEvilPath, makesevilenemy},
+    {Chronicle::AbductionRepelled, abducts},
+    {Chronicle::BecameClose, befriends},
+    {Chronicle::Noticed, notices},
+    {Chronicle::LuredAway, luresaway},
 }};
 
 }  // namespace
@@ -410,7 +410,7 @@ void guestday(SectState& sect, person& g) {
   g.set_eventtime(g.eventtime() - 1);
   if (g.eventtime() > 0) return;
   for (const visitkind& v : kVisits) {
-    if (v.kind != g.eventnum) continue;
+    if (to_int(v.kind) != g.eventnum) continue;
     if (v.run(sect, g)) members::guestevent(g);
     return;
   }
@@ -421,28 +421,28 @@ void guestday(SectState& sect, person& g) {
 void members::guestevent(person& p0) {
   struct band {
     float below;
-    int kind;
+    Chronicle kind;
   };
-  static constexpr std::array<band, 8> kEvil = {{{0.1f, 61},
-                                                 {0.2f, 62},
-                                                 {0.4f, 56},
-                                                 {0.6f, 57},
-                                                 {0.7f, 55},
-                                                 {0.75f, 63},
-                                                 {0.8f, 65},
-                                                 {0.85f, 67}}};
-  static constexpr std::array<band, 10> kOutside = {{{0.1f, 54},
-                                                     {0.2f, 55},
-                                                     {0.4f, 56},
-                                                     {0.6f, 57},
-                                                     {0.65f, 58},
-                                                     {0.7f, 34},
-                                                     {0.75f, 59},
-                                                     {0.8f, 60},
-                                                     {0.85f, 66},
-                                                     {0.9f, 65}}};
+  static constexpr std::array<band, 8> kEvil = {{{0.1f, Chronicle::EvilGuestSlain},
+                                                 {0.2f, Chronicle::EnemyFromEvilPath},
+                                                 {0.4f, Chronicle::Beaten},
+                                                 {0.6f, Chronicle::ArtifactDamagedByEnemy},
+                                                 {0.7f, Chronicle::ArtifactGiven},
+                                                 {0.75f, Chronicle::AbductionRepelled},
+                                                 {0.8f, Chronicle::BecameClose},
+                                                 {0.85f, Chronicle::LuredAway}}};
+  static constexpr std::array<band, 10> kOutside = {{{0.1f, Chronicle::BecameEnemies},
+                                                     {0.2f, Chronicle::ArtifactGiven},
+                                                     {0.4f, Chronicle::Beaten},
+                                                     {0.6f, Chronicle::ArtifactDamagedByEnemy},
+                                                     {0.65f, Chronicle::LoveUnanswered},
+                                                     {0.7f, Chronicle::Courtship},
+                                                     {0.75f, Chronicle::LoveCostMoney},
+                                                     {0.8f, Chronicle::TurnedToEvilPath},
+                                                     {0.85f, Chronicle::Noticed},
+                                                     {0.9f, Chronicle::BecameClose}}};
   float u = sc::random_source().value();
-  int kind = 0;
+  std::optional<Chronicle> kind;  // none: no visit
   auto choose = [&](const auto& bands) {
     for (const band& b : bands) {
       if (u < b.below) {
@@ -451,12 +451,13 @@ void members::guestevent(person& p0) {
       }
     }
   };
-  if (p0.fami() == life::kEvilPath)
+  if (p0.fami() == Origin::EvilPath)
     choose(kEvil);
   else
     choose(kOutside);
   // Beatings and broken artifacts need an enemy to go after.
-  if ((kind == 56 || kind == 57) && p0.enemy.empty()) kind = 0;
-  p0.set_eventtime(sc::random_source().range(360, 7200));
-  p0.eventnum = kind;
+  if ((kind == Chronicle::Beaten || kind == Chronicle::ArtifactDamagedByEnemy) && p0.enemy.empty())
+    kind.reset();
+  p0.set_eventtime(sc::random_source().range(kWaitTicksMin, kWaitTicksEnd));
+  p0.eventnum = kind ? to_int(*kind) : 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The sect-level steps of members' lives: expulsion, the return of those who left and the
 // day-event queue they write to.
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "core/codes.h"
 
 struct person;
 class SectState;
@@ -15,7 +18,10 @@ void exile(SectState& sect, int num);
 void leaveevent(SectState& sect, int type, person& p0);
 // Queues a day event: its head, then person ids as decimal text.
 void addevent(SectState& sect, std::vector<std::string> entry);
-// Chooses p0's next visit and the ticks until it (360 to 7199).
+// Queues a decision for the player: the head "event{code}" of the record its answer writes,
+// then the arguments as decimal text.
+void addevent(SectState& sect, Chronicle head, std::initializer_list<int> args);
+// Chooses p0's next visit and the ticks until it (kWaitTicksMin to under kWaitTicksEnd).
 void guestevent(person& p0);
 
 }  // namespace members

@@ -8,6 +8,7 @@
 
 #include "adventure/artifacts.h"
 #include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTopRealm = 8;
 constexpr int kAscended = 9;
 constexpr int kLadderFull = 100;
-constexpr int kSlots = 5;
 
 using life::realmrow;
 
@@ -83,7 +83,7 @@ void reequip(SectState& sect, person& p) {
   bool frommaster = false, frompartner = false;
   bool masterhere = members::checklive(sect, p.master),
        partnerhere = members::checklive(sect, p.partner);
-  for (int slot = 0; slot < kSlots; ++slot) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
     if (p.equip[slot] != -1) {
       equip* e = life::worn(sect, p, slot);
       if (!e || !p.ccond(sect, e->cond)) p.setequip(sect, slot, -1);
@@ -104,8 +104,8 @@ void reequip(SectState& sect, person& p) {
       }
     }
   }
-  if (frommaster) life::records(sect, p, 43, {0, p.master});
-  if (frompartner) life::records(sect, p, 43, {3, p.partner});
+  if (frommaster) life::records(sect, p, Chronicle::EquippedByRelative, {0, p.master});
+  if (frompartner) life::records(sect, p, Chronicle::EquippedByRelative, {3, p.partner});
 }
 
 // The ladder points of one ascension, the heavenly artifacts of the tens reached, and the
@@ -121,7 +121,7 @@ void climbladder(SectState& sect, int points) {
       // goldequip stores it under its fixed id; the dictionary's order by id is kept.
       equip& e = adventure::goldequip(sect, k);
       e.set_owner(sect, -1);
-      chronicle::addhistory(sect, {44, 10 * k, e.type, e.id});
+      chronicle::addhistory(sect, Chronicle::HeavenlyArtifactGranted, {10 * k, e.type, e.id});
     }
   }
   if (tianti > kLadderFull) sect.ints["tianti"] = kLadderFull;
@@ -138,14 +138,14 @@ int ascend(SectState& sect, person& p) {
   p.set_fly(true);
   if (p.guest()) return 2;
   sect.marks.ascension = true;
-  life::records(sect, p, 23);
+  life::records(sect, p, Chronicle::Ascended);
   // Empty slots let the passing-on hand over everything.
-  for (int slot = 0; slot < kSlots; ++slot) p.setequip(sect, slot, -1);
+  for (int slot = 0; slot < kSlotCount; ++slot) p.setequip(sect, slot, -1);
   int points = sc::random_source().range(7, 14);
   if (sect.ints["fly"] <= 0)
-    chronicle::addhistory(sect, {24});
+    chronicle::addhistory(sect, Chronicle::FirstAscension);
   else
-    chronicle::addhistory(sect, {25, points});
+    chronicle::addhistory(sect, Chronicle::LadderRaised, {points});
   climbladder(sect, points);
   sect.ints["fly"] += 1;
   p.deadfly(sect);
@@ -163,18 +163,18 @@ void person::cday(SectState& sect) {
   }
 
   std::uint32_t traits = life::traitbits(*this);
-  auto has = [traits](int t) { return life::has(traits, t); };
-  float base = has(2) ? 105 : 100;
-  if (has(7)) base += 100;
-  if (has(16)) base += 100;
-  if (has(22)) base += 50;
-  if (has(23)) base += 50;
+  auto has = [traits](Trait t) { return life::has(traits, t); };
+  float base = has(Trait::Perceptive) ? 105 : 100;
+  if (has(Trait::Prodigy)) base += 100;
+  if (has(Trait::DaoBody)) base += 100;
+  if (has(Trait::FoxBlood)) base += 50;
+  if (has(Trait::CatBlood)) base += 50;
   if (partner != -1 && (life::at(sect, partner).ispet || members::checklive(sect, partner)))
     base += 10;
   _expspeed = static_cast<float>(dns::lg_exp[qualityrow(linggen())]) / 100 *
               (base + bonus(sect, *this, 0)) / 100;
-  if (has(15)) _expspeed *= 2;
-  if (nomoney && job() <= 0) _expspeed /= 2;
+  if (has(Trait::Fallen)) _expspeed *= 2;
+  if (nomoney && (job() == Post::None || job() == Post::FightTeam)) _expspeed /= 2;
 
   getatkmax(sect);
   if (born) {
@@ -184,12 +184,12 @@ void person::cday(SectState& sect) {
 
   _work[3] = 100 + bonus(sect, *this, 4);
   _work[4] = 100 + bonus(sect, *this, 5);
-  if (has(3)) {
+  if (has(Trait::Diligent)) {
     _work[3] += 10;
     _work[4] += 10;
   }
   _work[5] = 100 + bonus(sect, *this, 6);
-  if (has(8)) _work[5] += 100;
+  if (has(Trait::AlchemyProdigy)) _work[5] += 100;
   _work[6] = 100 + bonus(sect, *this, 7);
   _work[2] = 100 + bonus(sect, *this, 10);
 
@@ -204,22 +204,22 @@ void person::cday(SectState& sect) {
 
   float risk = static_cast<float>(dns::danger[realmrow(level_l())] + fu() * dns::fueffect) +
                bonus(sect, *this, 9);
-  if (has(5)) risk -= 10;
+  if (has(Trait::Blessed)) risk -= 10;
   if (risk < 0) risk = 0;
-  if (fami() == 7) risk *= 2;
+  if (fami() == Origin::EvilPath) risk *= 2;
   _lvupdrate = risk;
 }
 
 void person::getatkmax(SectState& sect) {
   std::uint32_t traits = life::traitbits(*this);
-  auto has = [traits](int t) { return life::has(traits, t); };
+  auto has = [traits](Trait t) { return life::has(traits, t); };
   float x = static_cast<float>(dns::lg_atkmax[qualityrow(linggen())]) + bonus(sect, *this, 2);
-  if (has(6)) x += 100;
-  if (has(1)) x += 10;
-  if (has(20) || has(21)) x += 100;
+  if (has(Trait::InbornStrength)) x += 100;
+  if (has(Trait::Robust)) x += 10;
+  if (has(Trait::FoxCompanion) || has(Trait::CatCompanion)) x += 100;
   atkmax = trunc_cast<int>(x * static_cast<float>(cell(dns::baseatk, level_l(), level_s())) / 100 +
                            bonus(sect, *this, 3));
-  if (has(10)) atkmax = trunc_cast<int>(static_cast<float>(atkmax) * 0.9f);
+  if (has(Trait::HotTempered)) atkmax = trunc_cast<int>(static_cast<float>(atkmax) * 0.9f);
   if (atkmax <= 0) atkmax = 1;
   if (atk() > atkmax) set_atk(atkmax);
 }
@@ -227,7 +227,7 @@ void person::getatkmax(SectState& sect) {
 void person::getlvupsrate(SectState& sect) {
   float rate =
       static_cast<float>(cell(dns::lvup, level_l(), level_s()) + feel()) + bonus(sect, *this, 8);
-  if (hastag(17) || hastag(18)) rate += 10;
+  if (hastag(Trait::Ruthless) || hastag(Trait::Ambitious)) rate += 10;
   rate += static_cast<float>(dan() * dns::danbuff);
   if (partner != -1 && life::at(sect, partner).live()) rate += dns::parbuff;
   _lvupsrate = std::min(rate, 100.0f);
@@ -252,7 +252,7 @@ std::array<int, 2> person::renextlv(int l, int s) {
 int person::lvup(SectState& sect) {
   float u = sc::random_source().value();
   if (_lvupsrate > 100 * u && _lvupsrate > 0) {
-    if (job() == 1) sect.marks.leader_breakthrough = 1;
+    if (life::isleader(*this)) sect.marks.leader_breakthrough = 1;
     set_feel(0);
     set_dan(0);
     set_fu(0);
@@ -264,7 +264,7 @@ int person::lvup(SectState& sect) {
     getatkmax(sect);
     set_atk(atkmax);
     if (!guest()) {
-      life::records(sect, *this, 22, {l, level_s()});
+      life::records(sect, *this, Chronicle::LevelReached, {l, level_s()});
       if (level_s() == 0) {
         reequip(sect, *this);
         addbookeff(sect);
@@ -274,22 +274,22 @@ int person::lvup(SectState& sect) {
     return 1;
   }
 
-  if (job() == 1) sect.marks.leader_breakthrough = 0;
+  if (life::isleader(*this)) sect.marks.leader_breakthrough = 0;
   float u2 = sc::random_source().value();
   if (lvupl() == 1 && _lvupdrate > 100 * u2) {
-    if (!hastag(12)) {
+    if (!hastag(Trait::Undying)) {
       set_live(false);
       if (guest()) return 0;
-      life::records(sect, *this, 4);
+      life::records(sect, *this, Chronicle::DiedInBreakthrough);
       dead(sect, -1);
       return 0;
     }
     set_atk(1);
-    life::records(sect, *this, 97);
+    life::records(sect, *this, Chronicle::SurvivedBreakthrough);
   }
   if (!guest()) {
     auto [l, s] = renextlv(level_l(), level_s());
-    life::records(sect, *this, 21, {l, s});
+    life::records(sect, *this, Chronicle::BreakthroughFailed, {l, s});
   }
   int s = level_s();
   if (level_l() <= 1 ? s >= 8 : s >= 2) set_level_s(level_l() <= 1 ? 9 : 3);
@@ -311,7 +311,7 @@ int person::agemax() {
 void person::addage() {
   set_agecount(agecount() - 1);
   if (agecount() <= 0) {
-    set_agecount(36);
+    set_agecount(kTicksPerYear);
     set_age(age() + 1);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/codes.h"
 #include "core/person.h"
 #include "core/sect_state.h"
 
@@ -145,12 +146,12 @@ void person::relasetenemy(SectState& sect, int p0n) {
 void person::clearenemy(SectState& sect) {
   std::erase_if(enemy, [&](int e) {
     const person& p = at(sect, e);
-    return !p.live() || e == id || p.hastag(19) || holds(friends, e);
+    return !p.live() || e == id || p.hastag(Trait::Kindhearted) || holds(friends, e);
   });
 }
 
 void person::clearfriends(SectState& sect) {
-  int s = sex();
+  const Sex s = sex();
   std::erase_if(friends, [&](int f) {
     const person& p = at(sect, f);
     if (p.partner0() != -1) return false;

@@ -25,19 +25,21 @@
 namespace life {
 namespace {
 
-constexpr int kLeader = 1;
 constexpr int kMostChildren = 5;
-// The pet's two kinds: the owner's trait, the pet's ear trait and ear, its hair colour.
+// The pet's two kinds: the owner's trait and record, the pet's ear trait and ear, its hair
+// colour.
 struct petkind {
-  int ownertrait, code, eartrait, ear, hairval, hairsat, hairhue;
+  Trait ownertrait;
+  Chronicle code;
+  std::pair<Trait, int> blood;
+  int hairval, hairsat, hairhue;
   const char* name;
 };
-constexpr petkind kFirstPet = {20, 108, 22, 2, 124, 76, 180, "pet0"};
-constexpr petkind kSecondPet = {21, 109, 23, 3, 133, 200, 15, "pet1"};
+constexpr petkind kFirstPet = {
+    Trait::FoxCompanion, Chronicle::FoxArrived, kBloodEars[0], 124, 76, 180, "pet0"};
+constexpr petkind kSecondPet = {
+    Trait::CatCompanion, Chronicle::CatArrived, kBloodEars[1], 133, 200, 15, "pet1"};
 
-bool isleader(const person& p) {
-  return p.job() == kLeader;
-}
 bool present(SectState& sect, int id) {
   return members::checklive(sect, id);
 }
@@ -50,7 +52,7 @@ bool lovesnobody(const person& p) {
 }
 // Free to take up a new love besides the old ones.
 bool opentolove(const person& p) {
-  return p.friends.empty() || p.hastag(13);
+  return p.friends.empty() || p.hastag(Trait::Amorous);
 }
 int facepart(const person& p, const char* key) {
   const int* v = p.face.find(key);
@@ -59,9 +61,6 @@ int facepart(const person& p, const char* key) {
 // Dead in the sense of the look-alike rows: not a pet, not living, not ascended, not away.
 bool dead(const person& q) {
   return !q.ispet && !q.live() && !q.fly() && !q.leave();
-}
-std::string idtext(int id) {
-  return std::to_string(id);
 }
 
 // A shared father, then a shared mother, each calls it off with chance 0.8.
@@ -81,16 +80,16 @@ void inheritears(person& child, const person& member, const person& partner) {
   if (partner.ispet) {
     if (roll(0.5f)) {
       child.face.set("ear", facepart(partner, "ear"));
-      if (partner.hastag(22))
-        child.addtag(22);
-      else if (partner.hastag(23))
-        child.addtag(23);
-      std::erase(child.tags, 9);
+      if (partner.hastag(Trait::FoxBlood))
+        child.addtag(Trait::FoxBlood);
+      else if (partner.hastag(Trait::CatBlood))
+        child.addtag(Trait::CatBlood);
+      std::erase(child.tags, to_int(Trait::Plain));
     } else {
       child.face.set("ear", 0);
     }
   }
-  for (auto [trait, ear] : {std::pair{22, 2}, std::pair{23, 3}}) {
+  for (auto [trait, ear] : kBloodEars) {
     if (!member.hastag(trait) || child.hastag(trait) || !roll(0.5f)) continue;
     child.face.set("ear", ear);
     child.addtag(trait);
@@ -100,7 +99,7 @@ void inheritears(person& child, const person& member, const person& partner) {
 // The other one of a new acquaintance or of being noticed: a present member of the scan,
 // or a new visitor. Null when the scan finds nobody or finds the member itself.
 template <class Fits>
-person* scanorvisitor(SectState& sect, person& p, Fits fits, int hifaction) {
+person* scanorvisitor(SectState& sect, person& p, Fits fits, Origin hifaction) {
   if (roll(0.7f)) {
     for (auto [pid, other] : sect.persons0) {
       if (!present(sect, pid) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f)) continue;
@@ -108,9 +107,9 @@ person* scanorvisitor(SectState& sect, person& p, Fits fits, int hifaction) {
     }
     return nullptr;
   }
-  int type = drawsex();
-  int faction = rangeint(4, hifaction + 0.99f);
-  person& v = newvisitor(sect, type, p.level_l(), faction, faction == kEvilPath, p.level_l());
+  Sex sex = drawsex();
+  Origin faction = drawfaction(hifaction);
+  person& v = newvisitor(sect, sex, p.level_l(), faction, faction == Origin::EvilPath, p.level_l());
   members::guestevent(v);
   return &v;
 }
@@ -146,68 +145,70 @@ bool childborn(SectState& sect, person& p) {
   // The better root of the two parents, a pet's aside, one grade better still.
   int quality = p.linggen();
   if (!q.ispet && q.linggen() < quality) quality = q.linggen();
-  int type = drawsex();
-  person& child = members::creatperson(sect, type, std::max(0, quality - 1));
-  child.face = beanface(type, p.face, q.face);
+  Sex sex = drawsex();
+  person& child = members::creatperson(sect, sex, std::max(0, quality - 1));
+  child.face = beanface(sex, p.face, q.face);
   inheritears(child, p, q);
 
-  child.set_fami(-1);
+  child.set_fami(Origin::Sect);
   child.set_age(0);
   child.set_level_l(0);
   child.set_level_s(0);
   child.setmaster(sect, p.id);
-  person& father = p.sex() == kMale ? p : q;
-  person& mother = p.sex() == kMale ? q : p;
+  person& father = p.sex() == Sex::Male ? p : q;
+  person& mother = p.sex() == Sex::Male ? q : p;
   child.setfather(sect, father.id);
   child.setmother(sect, mother.id);
   child.namel = q.ispet ? p.namel : father.namel;
 
-  child.addhistory(sect, {87});
-  p.addhistory(sect, {88, q.id, child.id});
-  q.addhistory(sect, {88, p.id, child.id});
-  chronicle::addhistory(sect, {88, p.id, q.id, child.id});
+  child.addhistory(sect, Chronicle::Born);
+  p.addhistory(sect, Chronicle::ChildBorn, {q.id, child.id});
+  q.addhistory(sect, Chronicle::ChildBorn, {p.id, child.id});
+  chronicle::addhistory(sect, Chronicle::ChildBorn, {p.id, q.id, child.id});
   return true;
 }
 
 bool vowofsolitude(SectState& sect, person& p) {
-  if (p.lvuptime < 100 || p.level_l() > 3 || p.fami() != 2) return false;
-  if (p.hastag(14) || p.partner != -1) return false;
-  p.addtag(14);
+  if (p.lvuptime < 100 || p.level_l() > 3 || p.fami() != Origin::MinorClan) return false;
+  if (p.hastag(Trait::Celibate) || p.partner != -1) return false;
+  p.addtag(Trait::Celibate);
   if (roll(0.9f)) {
     p.set_feel(p.feel() - 10);
-    records(sect, p, 89);
+    records(sect, p, Chronicle::VowTaken);
   } else {
     p.set_feel(p.feel() + 100);
-    records(sect, p, 90);
+    records(sect, p, Chronicle::VowBroughtPeace);
   }
   return true;
 }
 
 bool dualcultivation(SectState& sect, person& p) {
   if (p.lvuptime < 100 || p.level_l() > 3 || isleader(p)) return false;
-  for (int t : {17, 18, 4, 12, 13})
+  for (Trait t : {Trait::Ruthless, Trait::Ambitious, Trait::Lucky, Trait::Undying, Trait::Amorous})
     if (p.hastag(t)) return false;
   if (p.partner == -1 || !present(sect, p.partner)) return false;
   person& q = at(sect, p.partner);
-  if (q.hastag(4) || q.hastag(12) || isleader(q) || q.level_l() > p.level_l()) return false;
+  if (q.hastag(Trait::Lucky) || q.hastag(Trait::Undying) || isleader(q) ||
+      q.level_l() > p.level_l())
+    return false;
 
-  int t = p.sex() == kFemale ? 18 : 17;
+  Trait t = p.sex() == Sex::Female ? Trait::Ambitious : Trait::Ruthless;
   p.addtag(t);
-  std::vector<int> record = {91, p.id, t, q.id};
+  Chronicle outcome = Chronicle::DualCultivationBreakthrough;
   if (roll(0.3f)) {
     p._lvupsrate = 100;
     p.onchange = true;
     p.lvup(sect);
   } else {
-    record[0] = 92;
+    outcome = Chronicle::DualCultivationDeath;
     p.set_live(false);
   }
-  tellall(sect, record, {&p, &q});
+  tellall(sect, outcome, {p.id, to_int(t), q.id}, {&p, &q});
   // The partner gives all; its kin hold the member to blame.
   q.set_live(false);
   q.dead(sect, p.id);
   q.relasetenemy(sect, p.id);
-  if (record[0] == 92) p.dead(sect, -1);
+  if (outcome == Chronicle::DualCultivationDeath) p.dead(sect, -1);
   return true;
 }
 
@@ -240,9 +241,9 @@ bool admirergift(SectState& sect, person& p) {
       }
     }
   } else if (goesout(p) || isleader(p)) {
-    int faction = rangeint(4, 7.99f);
+    Origin faction = drawfaction(Origin::EvilPath);
     int realm = roll(0.6f) ? p.level_l() : rangeint(1, 6.99f);
-    g = &newvisitor(sect, othersex(p), p.linggen(), faction, faction == kEvilPath, realm);
+    g = &newvisitor(sect, othersex(p), p.linggen(), faction, faction == Origin::EvilPath, realm);
     members::guestevent(*g);
     a = &artifactnear(sect, g->level_l());
     a->set_owner(sect, -2);
@@ -250,7 +251,7 @@ bool admirergift(SectState& sect, person& p) {
   if (!g || !a) return false;
 
   g->setfriends(sect, p.id);
-  float c = g->hastag(9) ? 0.01f : 0.1f;
+  float c = g->hastag(Trait::Plain) ? 0.01f : 0.1f;
   if (roll(c)) {
     if (opentolove(p)) p.setfriends(sect, g->id);
   } else if (roll(c / 10)) {
@@ -258,8 +259,9 @@ bool admirergift(SectState& sect, person& p) {
   }
   a->set_owner(sect, p.id);
   wearifempty(sect, p, *a);
-  int f = g->guest() ? g->fami() : -1;
-  std::vector<int> record = {55, f, p.id, g->id, a->type, a->id};
+  const int f = g->guest() ? to_int(g->fami()) : -1;
+  const std::vector<int> record = {
+      to_int(Chronicle::ArtifactGiven), f, p.id, g->id, a->type, a->id};
   chronicle::addhistory(sect, record);
   p.addhistory(sect, record);
   if (!g->guest()) g->addhistory(sect, record);
@@ -276,13 +278,13 @@ bool newacquaintance(SectState& sect, person& p) {
   } else {
     int l = p.level_l();
     x = scanorvisitor(
-        sect, p, [l](const person& o) { return o.level_l() >= l; }, kEvilPath);
+        sect, p, [l](const person& o) { return o.level_l() >= l; }, Origin::EvilPath);
   }
   if (!x) return false;
 
-  int f = x->fami();
+  int f = to_int(x->fami());
   if (x->sex() != p.sex()) {
-    if (x->fami() == kEvilPath) {
+    if (x->fami() == Origin::EvilPath) {
       if (opentolove(*x)) x->setfriends(sect, p.id);
     } else if (opentolove(p)) {
       p.setfriends(sect, x->id);
@@ -291,27 +293,28 @@ bool newacquaintance(SectState& sect, person& p) {
     }
   }
   if (!x->guest()) {
-    x->addhistory(sect, {66, -1, p.id});
+    x->addhistory(sect, Chronicle::Noticed, {-1, p.id});
     f = -1;
   }
-  p.addhistory(sect, {65, f, x->id});
-  chronicle::addhistory(sect, {65, p.id, f, x->id});
+  p.addhistory(sect, Chronicle::BecameClose, {f, x->id});
+  chronicle::addhistory(sect, Chronicle::BecameClose, {p.id, f, x->id});
   return true;
 }
 
 bool unansweredlove(SectState& sect, person& p) {
-  if (p.hastag(14) || p.friends.empty()) return false;
+  if (p.hastag(Trait::Celibate) || p.friends.empty()) return false;
   person& x = at(sect, p.friends[pickbelow(static_cast<int>(p.friends.size()))]);
-  if (x.fami() == kEvilPath || holds(x.friends, p.id) || x.age() <= 14 || !reachable(sect, x.id))
+  if (x.fami() == Origin::EvilPath || holds(x.friends, p.id) || x.age() <= 14 ||
+      !reachable(sect, x.id))
     return false;
   p.set_feel(p.feel() - 5);
-  int f = x.fami();
+  int f = to_int(x.fami());
   if (!x.guest()) {
     f = -1;
-    x.addhistory(sect, {58, p.id, -1, x.id});
+    x.addhistory(sect, Chronicle::LoveUnanswered, {p.id, -1, x.id});
   }
-  p.addhistory(sect, {58, p.id, f, x.id});
-  chronicle::addhistory(sect, {58, p.id, f, x.id});
+  p.addhistory(sect, Chronicle::LoveUnanswered, {p.id, f, x.id});
+  chronicle::addhistory(sect, Chronicle::LoveUnanswered, {p.id, f, x.id});
   return true;
 }
 
@@ -326,11 +329,11 @@ bool noticed(SectState& sect, person& p) {
       int w = workplace(o);
       return o.level_l() <= l && (w == 0 || w == 2);
     };
-    x = scanorvisitor(sect, p, fits, 6);
+    x = scanorvisitor(sect, p, fits, Origin::TalismanMaker);
   }
   if (!x) return false;
 
-  int f = x->fami();
+  int f = to_int(x->fami());
   if (x->sex() != p.sex()) {
     if (opentolove(*x))
       x->setfriends(sect, p.id);
@@ -338,11 +341,11 @@ bool noticed(SectState& sect, person& p) {
       x->setfriends0(sect, p.id);
   }
   if (!x->guest()) {
-    x->addhistory(sect, {65, -1, p.id});
+    x->addhistory(sect, Chronicle::BecameClose, {-1, p.id});
     f = -1;
   }
-  p.addhistory(sect, {66, f, x->id});
-  chronicle::addhistory(sect, {66, p.id, f, x->id});
+  p.addhistory(sect, Chronicle::Noticed, {f, x->id});
+  chronicle::addhistory(sect, Chronicle::Noticed, {p.id, f, x->id});
   return true;
 }
 
@@ -353,11 +356,11 @@ bool masterlove(SectState& sect, person& p) {
     p.set_feel(p.feel() - 10);
     if (holds(m.friends, p.id)) {
       m.set_feel(m.feel() - 10);
-      p.addhistory(sect, {77, 0, m.id});
-      m.addhistory(sect, {77, 4, p.id});
-      chronicle::addhistory(sect, {77, p.id, 0, m.id});
+      p.addhistory(sect, Chronicle::ForbiddenLove, {0, m.id});
+      m.addhistory(sect, Chronicle::ForbiddenLove, {4, p.id});
+      chronicle::addhistory(sect, Chronicle::ForbiddenLove, {p.id, 0, m.id});
     } else {
-      tellall(sect, {120, p.id, m.id}, {&p});
+      tellall(sect, Chronicle::LoveForMaster, {p.id, m.id}, {&p});
     }
     return true;
   }
@@ -366,19 +369,19 @@ bool masterlove(SectState& sect, person& p) {
   int f = anyapprentice ? firstlovedapprentice(p) : -1;
   if (f == -1) return false;
   p.set_feel(p.feel() - 10);
-  tellall(sect, {121, p.id, f}, {&p});
+  tellall(sect, Chronicle::LoveForApprentice, {p.id, f}, {&p});
   return true;
 }
 
 bool evillove(SectState& sect, person& p) {
   for (int f : p.friends) {
-    if (at(sect, f).fami() != kEvilPath) continue;
+    if (at(sect, f).fami() != Origin::EvilPath) continue;
     if (roll(0.9f)) {
       p.set_feel(p.feel() - 5);
-      tellall(sect, {122, p.id, f}, {&p});
+      tellall(sect, Chronicle::LoveForEvilOne, {p.id, f}, {&p});
     } else {
       p.set_feel(p.feel() + 30);
-      tellall(sect, {123, p.id, f}, {&p});
+      tellall(sect, Chronicle::LoveForEvilOneRenounced, {p.id, f}, {&p});
       p.defriends(sect, f);
     }
     return true;
@@ -389,27 +392,30 @@ bool evillove(SectState& sect, person& p) {
 // ---- proposals and matchmaking: the player decides -----------------------------------------
 
 bool proposal(SectState& sect, person& p) {
-  if (p.partner != -1 || p.hastag(14) || p.friends.empty() || p.level_l() <= 1) return false;
+  if (p.partner != -1 || p.hastag(Trait::Celibate) || p.friends.empty() || p.level_l() <= 1)
+    return false;
   person* x = nullptr;
   for (int f : p.friends) {
     person& o = at(sect, f);
     if (!holds(o.friends, p.id) || !members::checklive0(sect, f) ||
         members::checkrela(sect, p.id, f, 2))
       continue;
-    if (o.partner != -1 || o.age() <= 14 || o.hastag(14) || o.fami() == kEvilPath) continue;
+    if (o.partner != -1 || o.age() <= 14 || o.hastag(Trait::Celibate) ||
+        o.fami() == Origin::EvilPath)
+      continue;
     x = &o;
     break;
   }
   if (!x || siblingscancel(p, *x)) return false;
   hold(*x);
   hold(p);
-  members::addevent(sect,
-                    {"event78", idtext(p.id), idtext(x->guest() ? x->fami() : -1), idtext(x->id)});
+  members::addevent(sect, Chronicle::ProposalAccepted,
+                    {p.id, x->guest() ? to_int(x->fami()) : -1, x->id});
   return true;
 }
 
 bool matchmaking(SectState& sect, person& p) {
-  if (p.partner != -1 || p.hastag(14) || p.level_l() <= 1) return false;
+  if (p.partner != -1 || p.hastag(Trait::Celibate) || p.level_l() <= 1) return false;
   if (!lovesnobody(p) || p.age() <= 14) return false;
   int l = p.level_l();
   person* x = nullptr;
@@ -417,7 +423,9 @@ bool matchmaking(SectState& sect, person& p) {
     for (auto [pid, o] : sect.persons0) {
       if (!present(sect, pid) || o->level_l() != l || holds(p.enemy, pid)) continue;
       if (members::checkrela(sect, p.id, pid, 2) || o->master == p.id || p.master == pid) continue;
-      if (!lovesnobody(*o) || o->hastag(10) || o->hastag(14) || o->sex() == p.sex()) continue;
+      if (!lovesnobody(*o) || o->hastag(Trait::HotTempered) || o->hastag(Trait::Celibate) ||
+          o->sex() == p.sex())
+        continue;
       if (o->partner != -1 || o->age() < 15) continue;
       x = o;
       break;
@@ -425,7 +433,7 @@ bool matchmaking(SectState& sect, person& p) {
   } else {
     int w = workplace(p);
     if (w == 0 || w == 2) {
-      int faction = rangeint(4, 6.99f);
+      Origin faction = drawfaction(Origin::TalismanMaker);
       float u = sc::random_source().value();
       int realm = u < 0.3f ? std::min(l + 1, 8) : u < 0.6f ? std::max(l - 1, 0) : l;
       x = &newvisitor(sect, othersex(p), p.linggen(), faction, false, realm);
@@ -438,20 +446,22 @@ bool matchmaking(SectState& sect, person& p) {
   x->setfriends0(sect, p.id);
   hold(p);
   hold(*x);
-  members::addevent(sect, {x->guest() ? "event34" : "event81", idtext(p.id), idtext(x->id)});
+  members::addevent(sect, x->guest() ? Chronicle::Courtship : Chronicle::MatchAccepted,
+                    {p.id, x->id});
   return true;
 }
 
 // ---- leaving together, breaking up ---------------------------------------------------------
 
 bool elopement(SectState& sect, person& p) {
-  if (isleader(p) || p.hastag(13) || p.partner != -1 || p.friends.empty()) return false;
+  if (isleader(p) || p.hastag(Trait::Amorous) || p.partner != -1 || p.friends.empty()) return false;
   person& x = at(sect, p.friends[0]);
   if (!present(sect, x.id) || x.partner == -1 || isleader(x)) return false;
-  if (roll(0.01f) && !p.hastag(4) && x.level_l() < p.level_l() && !x.hastag(12)) {
-    p.addtag(15);
+  if (roll(0.01f) && !p.hastag(Trait::Lucky) && x.level_l() < p.level_l() &&
+      !x.hastag(Trait::Undying)) {
+    p.addtag(Trait::Fallen);
     p.set_guest(true);
-    p.set_fami(kEvilPath);
+    p.set_fami(Origin::EvilPath);
     p.set_leave(true);
     p.leavec0(sect);
     members::guestevent(p);
@@ -460,25 +470,26 @@ bool elopement(SectState& sect, person& p) {
     members::leaveevent(sect, 0, x);
     x.set_partner0(p.id);
     x.leavec(sect, -1);
-    tellall(sect, {83, p.id, x.id}, {&x, &p});
+    tellall(sect, Chronicle::Eloped, {p.id, x.id}, {&x, &p});
     return true;
   }
   p.set_feel(p.feel() - 5);
-  chronicle::addhistory(sect, {84, p.id, x.id});
-  p.addhistory(sect, {84, x.id});
+  records(sect, p, Chronicle::ElopementDeclined, {x.id});
   return true;
 }
 
 bool loveluredaway(SectState& sect, person& p) {
-  if (p.hastag(4) || p.hastag(13) || isleader(p) || p.partner != -1 || p.friends.empty())
+  if (p.hastag(Trait::Lucky) || p.hastag(Trait::Amorous) || isleader(p) || p.partner != -1 ||
+      p.friends.empty())
     return false;
   person& x = at(sect, p.friends[0]);
   if (!present(sect, x.id) || !goesout(x) || holds(x.friends, p.id) || x.age() <= 14) return false;
-  if (x.level_l() >= p.level_l() || x.hastag(4) || x.hastag(12)) return false;
+  if (x.level_l() >= p.level_l() || x.hastag(Trait::Lucky) || x.hastag(Trait::Undying))
+    return false;
   x.set_leave(true);
   x.set_live(false);
   members::leaveevent(sect, 1, x);
-  records(sect, x, 67);
+  records(sect, x, Chronicle::LuredAway);
   x.set_partner0(p.id);
   x.leavec(sect, p.id);
   return true;
@@ -491,21 +502,22 @@ bool breakup(SectState& sect, person& p) {
   if (p.master == -1 || q.master == -1) return false;
   q.defriends(sect, p.id);
   p.departner(sect);
-  int code = 103;
+  Chronicle code = Chronicle::BrokeUp;
   if (roll(0.3f)) {
     p.setfriends0(sect, q.id);
-    code = 104;
+    code = Chronicle::BrokeUpStillInLove;
   }
-  tellall(sect, {code, p.id, q.id}, {&q, &p});
+  tellall(sect, code, {p.id, q.id}, {&q, &p});
   return true;
 }
 
 // ---- the pet -----------------------------------------------------------------------------
 
 bool petnear(SectState& sect, person& p) {
-  if (p.hastag(20) || p.hastag(21) || holds(p.flags, 0)) return false;
+  if (p.hastag(Trait::FoxCompanion) || p.hastag(Trait::CatCompanion) || holds(p.flags, 0))
+    return false;
   p.addflag(0);
-  records(sect, p, 107);
+  records(sect, p, Chronicle::PetNear);
   return true;
 }
 
@@ -520,7 +532,7 @@ bool petarrives(SectState& sect, person& p) {
   sect.persons[pet.id] = std::move(made);
   p.set_pet(pet.id);
   pet.ispet = true;
-  pet.set_fami(-1);
+  pet.set_fami(Origin::Sect);
   pet.set_age(0);
   pet.master = p.id;
   pet.face = randomface(othersex(p));
@@ -530,10 +542,10 @@ bool petarrives(SectState& sect, person& p) {
 
   const petkind& kind = roll(0.5f) ? kFirstPet : kSecondPet;
   p.addtag(kind.ownertrait);
-  tellall(sect, {kind.code, p.id}, {&p});
-  pet.namel = dns::af[dns::textkey(kind.name, pet.sex())];
-  pet.addtag(kind.eartrait);
-  pet.face.set("ear", kind.ear);
+  tellall(sect, kind.code, {p.id}, {&p});
+  pet.namel = dns::af[dns::textkey(kind.name, to_int(pet.sex()))];
+  pet.addtag(kind.blood.first);
+  pet.face.set("ear", kind.blood.second);
   pet.face.set("hairval", kind.hairval);
   pet.face.set("hairsat", kind.hairsat);
   pet.face.set("hairhue", kind.hairhue);
@@ -544,26 +556,26 @@ bool petarrives(SectState& sect, person& p) {
 }
 
 bool petjoy(SectState& sect, person& p) {
-  if (!p.hastag(20) && !p.hastag(21)) return false;
+  if (!p.hastag(Trait::FoxCompanion) && !p.hastag(Trait::CatCompanion)) return false;
   p.set_feel(p.feel() + 20);
   if (holds(p.flags, 1))
-    tellall(sect, {111, p.pet(), p.id}, {&p});
+    tellall(sect, Chronicle::JoyWithGrownPet, {p.pet(), p.id}, {&p});
   else
-    tellall(sect, {110, p.id}, {&p});
+    tellall(sect, Chronicle::JoyWithPet, {p.id}, {&p});
   return true;
 }
 
 bool petcomesofage(SectState& sect, person& p) {
   if (p.pet() == -1 || holds(p.flags, 1) || at(sect, p.pet()).age() <= 14) return false;
   p.addflag(1);
-  tellall(sect, {112, p.id, p.pet()}, {&p});
+  tellall(sect, Chronicle::PetCameOfAge, {p.id, p.pet()}, {&p});
   return true;
 }
 
 bool pethumanform(SectState& sect, person& p) {
   if (!holds(p.flags, 1) || p.partner != -1) return false;
   hold(p);
-  members::addevent(sect, {"event113", idtext(p.id), idtext(p.pet())});
+  members::addevent(sect, Chronicle::PetTakenAsPartner, {p.id, p.pet()});
   p.blankfriends(sect);
   return true;
 }
@@ -574,12 +586,13 @@ bool petandpartner(SectState& sect, person& p) {
   if (present(sect, q.id)) {
     int atk = q.atk() - 100;
     q.set_atk(atk < 0 ? 1 : atk);
-    tellall(sect, {115, p.pet(), q.id}, {&q});
+    tellall(sect, Chronicle::PetWoundedPartner, {p.pet(), q.id}, {&q});
     return true;
   }
   if (q.live()) return false;
   p.set_feel(p.feel() - 5);
-  tellall(sect, {q.fly() ? 138 : 117, p.pet(), p.id}, {&p});
+  tellall(sect, q.fly() ? Chronicle::PetAfterPartnerAscended : Chronicle::PetAfterPartnerDied,
+          {p.pet(), p.id}, {&p});
   return true;
 }
 
@@ -597,7 +610,7 @@ bool apprenticematch(SectState& sect, person& p) {
     if (!opentolove(b) || b.sex() == a.sex() || holds(b.enemy, a.id)) continue;
     if (members::checkrela(sect, a.id, b.id, 0) || b.age() <= 14 || b.partner != -1) continue;
     b.setfriends(sect, a.id);
-    tellall(sect, {118, a.id, p.id, b.id}, {&a, &b});
+    tellall(sect, Chronicle::ApprenticesMatched, {a.id, p.id, b.id}, {&a, &b});
     return true;
   }
   return false;
@@ -611,7 +624,7 @@ bool rivalinlove(SectState& sect, person& p) {
   person& r = at(sect, m.friends[0]);
   int atk = r.atk() - 100;
   r.set_atk(atk <= 0 ? 1 : atk);
-  tellall(sect, {124, p.id, m.id, r.id}, {&r, &p});
+  tellall(sect, Chronicle::RivalInLove, {p.id, m.id, r.id}, {&r, &p});
   return true;
 }
 
@@ -621,17 +634,17 @@ bool admirertokens(SectState& sect, person& p) {
   auto it = sect.persons.find(a);
   if (it == sect.persons.end() || !it->second->live()) return false;
   const person& admirer = *it->second;
-  int code;
-  if (admirer.fami() == 4 && !holds(p.enemy, a)) {
+  Chronicle code;
+  if (admirer.fami() == Origin::Charmer && !holds(p.enemy, a)) {
     p.set_feel(p.feel() + 1);
-    code = 135;
-  } else if (admirer.fami() == 6 && roll(0.1f)) {
+    code = Chronicle::AdmirerCheered;
+  } else if (admirer.fami() == Origin::TalismanMaker && roll(0.1f)) {
     p.set_fu(p.fu() + 1);
-    code = 136;
+    code = Chronicle::AdmirerGaveTalisman;
   } else {
     return false;
   }
-  tellall(sect, {code, a, p.id}, {&p});
+  tellall(sect, code, {a, p.id}, {&p});
   return true;
 }
 
@@ -645,7 +658,10 @@ bool lookalike(SectState& sect, person& p) {
     if (m->level_l() > p.level_l() || m->age() >= p.age() || m->partner != -1) continue;
     if (!roll(0.3f) || members::checkrela(sect, p.id, mid, 0)) continue;
     p.setfriends0(sect, mid);
-    tellall(sect, {q.sex() == kMale ? 141 : 140, p.id, q.id, mid}, {&p, m});
+    tellall(
+        sect,
+        q.sex() == Sex::Male ? Chronicle::LookalikeOfLateHusband : Chronicle::LookalikeOfLateWife,
+        {p.id, q.id, mid}, {&p, m});
     return true;
   }
   return false;
@@ -658,11 +674,11 @@ bool lookalikegift(SectState& sect, person& p) {
   if (!a) a = adventure::freeequip(sect, p.id, g->id);
   if (!a) return false;
   a->set_owner(sect, g->id);
-  if ((roll(0.2f) && lovesnobody(*g)) || g->hastag(13))
+  if ((roll(0.2f) && lovesnobody(*g)) || g->hastag(Trait::Amorous))
     g->setfriends(sect, p.id);
   else if (roll(0.05f))
     g->setfriends0(sect, p.id);
-  tellall(sect, {142, p.id, g->id, a->type, a->id}, {&p, g});
+  tellall(sect, Chronicle::GiftToLookalike, {p.id, g->id, a->type, a->id}, {&p, g});
   return true;
 }
 
@@ -672,12 +688,14 @@ bool lookalikelove(SectState& sect, person& p) {
   if (roll(0.1f) || at(sect, p.partner).master == -1) {
     g->defriends(sect, p.id);
     g->enemy.push_back(p.id);
-    tellall(sect, {p.sex() == kMale ? 143 : 144, g->id, p.id}, {&p, g});
+    tellall(sect,
+            p.sex() == Sex::Male ? Chronicle::LookalikeLeftWidower : Chronicle::LookalikeLeftWidow,
+            {g->id, p.id}, {&p, g});
     return true;
   }
   hold(p);
   hold(*g);
-  members::addevent(sect, {"event145", idtext(g->id), idtext(p.id)});
+  members::addevent(sect, Chronicle::LookalikeMarried, {g->id, p.id});
   return true;
 }
 
@@ -688,7 +706,7 @@ bool secondmarriagebreaks(SectState& sect, person& p) {
   p.enemy.push_back(q.id);
   std::erase(p.flags, 20);
   p.departner(sect);
-  tellall(sect, {148, p.id, q.id}, {&p, &q});
+  tellall(sect, Chronicle::SecondMarriageBroke, {p.id, q.id}, {&p, &q});
   return true;
 }
 

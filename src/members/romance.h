@@ -6,11 +6,7 @@
 // finds nobody changes nothing.
 //
 // Also what these rows share with the guests' visits.
-#include <algorithm>
-#include <initializer_list>
-#include <vector>
-
-#include "chronicle/records.h"
+#include "core/codes.h"
 #include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
@@ -53,8 +49,8 @@ inline bool goesout(const person& p) {
   int w = workplace(p);
   return w == -1 || w == 0 || w == 2;
 }
-inline int othersex(const person& p) {
-  return p.sex() == kMale ? kFemale : kMale;
+inline Sex othersex(const person& p) {
+  return p.sex() == Sex::Male ? Sex::Female : Sex::Male;
 }
 // Waiting on the player's answer: out of every scan and of the cascade until then.
 inline void hold(person& p) {
@@ -63,12 +59,6 @@ inline void hold(person& p) {
 }
 inline void wearifempty(SectState& sect, person& p, equip& e) {
   if (p.equip[e.type] == -1) p.setequip(sect, e.type, e.id);
-}
-// The same record in the own chronicle of each person named and in the sect's.
-inline void tellall(SectState& sect, const std::vector<int>& record,
-                    std::initializer_list<person*> owners) {
-  for (person* o : owners) o->addhistory(sect, record);
-  chronicle::addhistory(sect, record);
 }
 
 }  // namespace life

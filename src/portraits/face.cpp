@@ -25,10 +25,10 @@ void draw_colour_set(facemap& face, const char* part) {
 
 }  // namespace
 
-facemap randomface(int type) {
-  const int k = type - 3;
+facemap randomface(Sex sex) {
+  const int k = sex_row(sex);
   facemap face;
-  face.set("type", type);
+  face.set("type", to_int(sex));
   face.set("body", draw_index(dns::c_bodyn[k]));
   face.set("bhair", draw_index(dns::c_bhairn[k]));
   face.set("fhair", draw_index(dns::c_fhairn[k]));
@@ -46,10 +46,10 @@ facemap randomface(int type) {
   return face;
 }
 
-facemap randomsoulface(int type) {
-  const int k = type - 3;
+facemap randomsoulface(Sex sex) {
+  const int k = sex_row(sex);
   facemap face;
-  face.set("type", type);
+  face.set("type", to_int(sex));
   face.set("body", draw_index(dns::c_bodyn[k]));
   face.set("bodyval", 140);
   face.set("bodysat", 20);
@@ -70,16 +70,16 @@ facemap randomsoulface(int type) {
   return face;
 }
 
-facemap beanface(int type, const facemap& face1, const facemap& face2) {
+facemap beanface(Sex sex, const facemap& face1, const facemap& face2) {
   const int* type1 = face1.find("type");
-  const bool first = type1 && *type1 == type;
+  const bool first = type1 && *type1 == to_int(sex);
   facemap face = first ? face1 : face2;
   const facemap& colours = first ? face2 : face1;
   for (const char* key : {"bodyval", "bodysat", "bodyhue", "hairval", "hairsat", "hairhue",
                           "clothval", "clothsat", "clothhue", "eyeval", "eyesat", "eyehue"})
     if (const int* value = colours.find(key)) face.set(key, *value);
-  // The hair ranges follow the requested type, whatever the copied face's own type.
-  const int k = type == 3 ? 0 : 1;
+  // The hair ranges follow the requested sex, whatever the copied face's own type.
+  const int k = sex_row(sex);
   face.set("fhair", draw_index(dns::c_fhairn[k]));
   face.set("bhair", draw_index(dns::c_bhairn[k]));
   return face;

@@ -25,7 +25,7 @@ void show_portrait(sc::Image& image, const sc::RenderTexture& target) {
 // Everything crossing a frame is held by weak reference: the generator or the image may be
 // removed between the steps.
 sc::Routine render_portrait(sc::NodeRef generator, facemap elm, int age, sc::NodeRef img,
-                            int fami) {
+                            Origin fami) {
   sc::Engine* engine = sc::Engine::current();
   if (!generator) co_return;
   if (!engine || !dress_portrait(*generator.get(), elm, age, fami, engine->resources())) {
@@ -56,7 +56,7 @@ sc::Routine render_portrait(sc::NodeRef generator, facemap elm, int age, sc::Nod
 
 }  // namespace
 
-sc::Routine faceCamera::creatface(facemap elm, int age, sc::Image* img, int fami) const {
+sc::Routine faceCamera::creatface(facemap elm, int age, sc::Image* img, Origin fami) const {
   return render_portrait(sc::NodeRef(node()), std::move(elm), age,
                          sc::NodeRef(img ? img->node() : nullptr), fami);
 }

@@ -34,7 +34,7 @@ class faceCamera : public sc::Component {
   // generator. Start it on the scene controller so it outlives the generator. An image
   // removed meanwhile (or none) gets nothing; a face without every part and colour is not
   // rendered at all.
-  sc::Routine creatface(facemap elm, int age, sc::Image* img, int fami) const;
+  sc::Routine creatface(facemap elm, int age, sc::Image* img, Origin fami) const;
 
   // A new texture "mm" of the render target's size holding its pixels; none without a
   // target. `path` is not read.

@@ -11,9 +11,10 @@
 namespace {
 
 constexpr int kAdultAge = 14;  // older than this wears the adult parts
-constexpr int kTattooOrigin = 7;
 constexpr int kNoClothes = -1;
 constexpr int kFirstPlainEar = 2;  // pet ears keep their own colours
+constexpr int kFirstChildAtlas = 1;
+constexpr int kFirstAdultAtlas = 3;
 
 int key(const facemap& face, std::string_view name) {
   return *face.find(name);
@@ -89,7 +90,7 @@ std::string indexed(std::string_view part, int index) {
 
 bool face_renderable(const facemap& face) {
   const int* type = face.find("type");
-  if (!type || (*type != 3 && *type != 4)) return false;
+  if (!type || (*type != to_int(Sex::Male) && *type != to_int(Sex::Female))) return false;
   for (const char* part : {"body", "bhair", "fhair", "ear", "cloth", "brow", "eye", "mou"})
     if (!face.contains(part)) return false;
   if (!has_colour(face, "body") || !has_colour(face, "hair") || !has_colour(face, "eye"))
@@ -97,11 +98,11 @@ bool face_renderable(const facemap& face) {
   return key(face, "cloth") == kNoClothes || has_colour(face, "cloth");
 }
 
-int portrait_atlas(int type, int age) {
-  return age > kAdultAge ? type : type - 2;
+int portrait_atlas(Sex sex, int age) {
+  return (age > kAdultAge ? kFirstAdultAtlas : kFirstChildAtlas) + sex_row(sex);
 }
 
-bool dress_portrait(sc::Node& generator, const facemap& face, int age, int fami,
+bool dress_portrait(sc::Node& generator, const facemap& face, int age, Origin fami,
                     sc::Resources& resources) {
   if (!face_renderable(face)) {
     sc::debug_log("portrait: a face without every part and colour is not drawn");
@@ -114,7 +115,7 @@ bool dress_portrait(sc::Node& generator, const facemap& face, int age, int fami,
   const auto clothes = colour_material(resources, face, "cloth", cloth != kNoClothes);
 
   const bool adult = age > kAdultAge;
-  Wardrobe wardrobe(generator, resources, portrait_atlas(key(face, "type"), age));
+  Wardrobe wardrobe(generator, resources, portrait_atlas(from_int<Sex>(key(face, "type")), age));
   // A child's parts are the one drawing of each; the ear always follows the face.
   auto sprite = [&](std::string_view part, std::string_view index_key) {
     return indexed(part, adult ? key(face, index_key) : 0);
@@ -129,7 +130,7 @@ bool dress_portrait(sc::Node& generator, const facemap& face, int age, int fami,
   wardrobe.wear("eyeb", sprite("eyeb", "eye"), eye);
   wardrobe.wear("fhair", sprite("fhair", "fhair"), hair);
   wardrobe.wear("bhair", sprite("bhair", "bhair"), hair);
-  if (adult && fami == kTattooOrigin)
+  if (adult && fami == Origin::EvilPath)
     wardrobe.wear("tattoo", "tattoo0");
   else
     wardrobe.hide("tattoo");

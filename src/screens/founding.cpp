@@ -66,8 +66,8 @@ std::vector<int> elementlabels(int quality) {
   }
 }
 
-void toggletrait(person& p, int trait) {
-  auto held = std::find(p.tags.begin(), p.tags.end(), trait);
+void toggletrait(person& p, Trait trait) {
+  auto held = std::find(p.tags.begin(), p.tags.end(), to_int(trait));
   if (held == p.tags.end()) {
     p.addtag(trait);
   } else {
@@ -102,11 +102,12 @@ void Founding::renderface() {
     sc::debug_log("no portrait generator portraits/faceCamera1");
     return;
   }
-  root.start_routine(generator->creatface(founder().face, members::kFounderAge, image, 0));
+  root.start_routine(
+      generator->creatface(founder().face, members::kFounderAge, image, founder().fami()));
 }
 
-void Founding::newface(int type) {
-  founder().face = randomface(type);
+void Founding::newface(Sex sex) {
+  founder().face = randomface(sex);
   founder().onchange = true;
   showmalebt();
   renderface();
@@ -155,11 +156,12 @@ void Founding::filltraits() {
   for (const auto& row : list.children())
     if (row.get() != &first) row->destroy();
   for (std::size_t i = 0; i < dns::tag_start.size(); ++i) {
-    const int trait = dns::tag_start[i];
-    sc::Node* row = i == 0 ? &first : sc::clone(first, &list, dns::textkey("tagbt", trait));
+    const Trait trait = dns::tag_start[i];
+    const int n = to_int(trait);
+    sc::Node* row = i == 0 ? &first : sc::clone(first, &list, dns::textkey("tagbt", n));
     row->rect.scale = {1, 1};
     settext(*row, "Text",
-            af(dns::textkey("tag", trait)) + " " + af(dns::textkey("tag", trait, "c")) + " " +
+            af(dns::textkey("tag", n)) + " " + af(dns::textkey("tag", n, "c")) + " " +
                 af("gongde") + std::to_string(dns::tag_gd[i]));
     onclick(root, *row, "", [this, trait] {
       toggletrait(founder(), trait);
@@ -198,8 +200,8 @@ void Founding::startgame() {
   settext(c, "malebt1/Text", af("startgame_malebt1_Text"));
   settext(c, "changefacebt/Text", af("startgame_changefacebt_Text"));
   renderface();
-  onclick(root, c, "malebt0", [this] { newface(to_int(Sex::Male)); });
-  onclick(root, c, "malebt1", [this] { newface(to_int(Sex::Female)); });
+  onclick(root, c, "malebt0", [this] { newface(Sex::Male); });
+  onclick(root, c, "malebt1", [this] { newface(Sex::Female); });
   onclick(root, c, "changefacebt", [this] { newface(founder().sex()); });
   showmalebt();
 
@@ -211,7 +213,7 @@ void Founding::startgame() {
   field("input1").set_text(sect.helps["homename"]);
 
   settext(c, "text0", af("age0") + std::to_string(members::kFounderAge) + af("age1"));
-  settext(c, "text1", af("fami") + af(dns::textkey("fami", p.fami())));
+  settext(c, "text1", af("fami") + af(dns::textkey("fami", to_int(p.fami()))));
   settext(c, "text2", af("level") + relevel(p.level_l(), p.level_s()));
 
   settext(c, "input2", af("linggen"));
@@ -237,7 +239,7 @@ void Founding::startgame() {
 }
 
 void Founding::showmalebt() {
-  const bool male = founder().sex() == to_int(Sex::Male);
+  const bool male = founder().sex() == Sex::Male;
   sc::Node& c = content();
   playlook(*c.find("malebt0"), male ? "malebt" : "malebt1");
   playlook(*c.find("malebt1"), male ? "malebt1" : "malebt");
@@ -253,7 +255,7 @@ void Founding::showtagrect() {
   settext(c, "title/Text", af("gongde") + " " + std::to_string(left));
   const person& p = founder();
   for (std::size_t i = 0; i < dns::tag_start.size(); ++i) {
-    sc::Node& row = *c.find(dns::textkey("tagrect/content/tagbt", dns::tag_start[i]));
+    sc::Node& row = *c.find(dns::textkey("tagrect/content/tagbt", to_int(dns::tag_start[i])));
     auto& button = *row.get<sc::Button>();
     if (p.hastag(dns::tag_start[i])) {
       button.set_interactable(true);

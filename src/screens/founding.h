@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/codes.h"
 #include "screens/screen.h"
 
 class GameAction;
@@ -38,7 +39,7 @@ class Founding final : public Screen {
   sc::InputField& field(std::string_view caption) const;
   person& founder() const;
   void renderface();
-  void newface(int type);
+  void newface(Sex sex);
   void turncircle();
   // The founder's elements as the circle of the chosen quality names them.
   std::array<bool, 8> readelements() const;

@@ -30,8 +30,9 @@ TEST(Calendar, AYearOfAgeIsAYearOfTicks) {
 
 TEST(PostCodes, FixedPostsHaveNoStaffSlot) {
   for (Post p : {Post::FightTeam, Post::None, Post::Leader}) {
-    EXPECT_EQ(dns::rejobt(to_int(p)), to_int(p));
-    EXPECT_FALSE(is_supervisor_post(p) || is_line_leader_post(p) || is_line_member_post(p))
+    EXPECT_EQ(dns::rejobt(p), to_int(p));
+    EXPECT_FALSE(is_supervisor_post(p) || is_line_leader_post(p) || is_line_member_post(p) ||
+                 is_work_post(p))
         << to_int(p);
   }
 }
@@ -44,24 +45,24 @@ TEST(PostCodes, EveryStaffedPostReadsBack) {
   for (int w = kFirstWorkPlace; w <= kLastWorkPlace; ++w) {
     const Post boss = supervisor_post(w);
     EXPECT_TRUE(fresh(boss)) << w;
-    EXPECT_EQ(dns::rejobt(to_int(boss)), w);
-    EXPECT_TRUE(is_supervisor_post(boss) && !is_line_leader_post(boss) &&
+    EXPECT_EQ(dns::rejobt(boss), w);
+    EXPECT_TRUE(is_work_post(boss) && is_supervisor_post(boss) && !is_line_leader_post(boss) &&
                 !is_line_member_post(boss));
     for (int t = 0; t < dns::work1lvmax; ++t) {
       const Post leader = line_leader_post(w, t);
       EXPECT_TRUE(fresh(leader)) << w << " " << t;
-      EXPECT_EQ(dns::rejobt(to_int(leader)), w);
+      EXPECT_EQ(dns::rejobt(leader), w);
       EXPECT_EQ(post_line(leader), t);
-      EXPECT_TRUE(is_line_leader_post(leader) && !is_supervisor_post(leader) &&
-                  !is_line_member_post(leader));
+      EXPECT_TRUE(is_work_post(leader) && is_line_leader_post(leader) &&
+                  !is_supervisor_post(leader) && !is_line_member_post(leader));
       for (int p = 0; p < econ::kLineSlots; ++p) {
         const Post member = line_member_post(w, t, p);
         EXPECT_TRUE(fresh(member)) << w << " " << t << " " << p;
-        EXPECT_EQ(dns::rejobt(to_int(member)), w);
+        EXPECT_EQ(dns::rejobt(member), w);
         EXPECT_EQ(post_line(member), t);
         EXPECT_EQ(post_member(member), p);
-        EXPECT_TRUE(is_line_member_post(member) && !is_supervisor_post(member) &&
-                    !is_line_leader_post(member));
+        EXPECT_TRUE(is_work_post(member) && is_line_member_post(member) &&
+                    !is_supervisor_post(member) && !is_line_leader_post(member));
       }
     }
   }

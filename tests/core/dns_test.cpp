@@ -117,8 +117,8 @@ TEST(PostKinds, BuildingKindOfAPostCode) {
   const std::pair<int, int> cases[] = {{-1, -1}, {0, 0},   {1, 1},   {4, 4},
                                        {9, 9},   {10, 1},  {43, 4},  {99, 9},
                                        {100, 1}, {431, 4}, {699, 6}, {kIntMin, kIntMin}};
-  for (auto [code, kind] : cases) EXPECT_EQ(dns::rejobt(code), kind) << code;
-  static_assert(dns::rejobt(521) == 5);
+  for (auto [code, kind] : cases) EXPECT_EQ(dns::rejobt(from_int<Post>(code)), kind) << code;
+  static_assert(dns::rejobt(from_int<Post>(521)) == 5);
 }
 
 // --- cost formulas -----------------------------------------------------------------------

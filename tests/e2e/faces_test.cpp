@@ -22,13 +22,14 @@ namespace {
 struct Sitter {
   std::string label;
   facemap face;
-  int age, fami;
+  int age;
+  Origin fami;
 };
 
 // A pet's face: the owner's opposite sex, pale skin and one of the two kinds of ears with
 // that kind's hair colour.
-facemap pet_face(int type, bool second_kind) {
-  facemap face = randomface(type);
+facemap pet_face(Sex sex, bool second_kind) {
+  facemap face = randomface(sex);
   face.set("bodyval", 110);
   face.set("bodysat", 80);
   face.set("bodyhue", 0);
@@ -44,21 +45,24 @@ std::vector<Sitter> sitters() {
   random_source().seed(20240612);
   std::vector<Sitter> out;
   for (int i = 0; i < 8; ++i) {
-    const int fami = i == 5 ? 7 : i % 4;
-    out.push_back({i == 5 ? "男 纹面" : "男", randomface(3), 18 + i * 6, fami});
+    const Origin fami = i == 5 ? Origin::EvilPath : from_int<Origin>(i % 4);
+    out.push_back({i == 5 ? "男 纹面" : "男", randomface(Sex::Male), 18 + i * 6, fami});
   }
   for (int i = 0; i < 8; ++i) {
-    const int fami = i == 2 ? 7 : i % 3;
-    out.push_back({i == 2 ? "女 纹面" : "女", randomface(4), 16 + i * 5, fami});
+    const Origin fami = i == 2 ? Origin::EvilPath : from_int<Origin>(i % 3);
+    out.push_back({i == 2 ? "女 纹面" : "女", randomface(Sex::Female), 16 + i * 5, fami});
   }
-  for (int i = 0; i < 4; ++i) out.push_back({"男童", randomface(3), 6 + i * 2, 7});
-  for (int i = 0; i < 4; ++i) out.push_back({"女童", randomface(4), 8 + i * 2, 0});
-  for (int i = 0; i < 4; ++i) out.push_back({"器灵", randomsoulface(3 + i % 2), 100, 0});
-  out.push_back({"灵宠 甲", pet_face(4, false), 20, -1});
-  out.push_back({"灵宠 乙", pet_face(3, true), 20, -1});
-  out.push_back({"幼宠 甲", pet_face(3, false), 5, -1});
-  facemap kit = pet_face(4, true);
-  out.push_back({"幼宠 乙", kit, 5, -1});
+  for (int i = 0; i < 4; ++i)
+    out.push_back({"男童", randomface(Sex::Male), 6 + i * 2, Origin::EvilPath});
+  for (int i = 0; i < 4; ++i)
+    out.push_back({"女童", randomface(Sex::Female), 8 + i * 2, Origin::Wanderer});
+  for (int i = 0; i < 4; ++i)
+    out.push_back({"器灵", randomsoulface(i % 2 ? Sex::Female : Sex::Male), 100, Origin::Wanderer});
+  out.push_back({"灵宠 甲", pet_face(Sex::Female, false), 20, Origin::Sect});
+  out.push_back({"灵宠 乙", pet_face(Sex::Male, true), 20, Origin::Sect});
+  out.push_back({"幼宠 甲", pet_face(Sex::Male, false), 5, Origin::Sect});
+  facemap kit = pet_face(Sex::Female, true);
+  out.push_back({"幼宠 乙", kit, 5, Origin::Sect});
   return out;
 }
 

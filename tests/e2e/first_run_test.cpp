@@ -124,7 +124,7 @@ TEST_F(FirstRun, ANewPlayerFoundsASectPlaysChangesSettingsAndComesBack) {
   type(std::string(kFounding) + "input01/field", "雪见");
   type(std::string(kFounding) + "input1/field", "天衍宗");
   click(std::string(kFounding) + "malebt1");
-  EXPECT_EQ(root->state().persons.at(0)->sex(), 4);
+  EXPECT_EQ(root->state().persons.at(0)->sex(), Sex::Female);
   click(std::string(kFounding) + "changefacebt");
   click(std::string(kFounding) + "input2/bt");
   ASSERT_TRUE(shown(std::string(kFounding) + "chooselg"));

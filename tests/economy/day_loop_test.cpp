@@ -19,7 +19,7 @@ namespace {
 class Tick : public EconomyTest {
  protected:
   // A child member (no rare events of its own yet) of realm `level`.
-  person& child(int level = 0, int job = 0) {
+  person& child(int level = 0, Post job = Post::None) {
     person& p = add(level, job);
     p.set_age(10);
     return p;
@@ -27,10 +27,10 @@ class Tick : public EconomyTest {
 };
 
 TEST_F(Tick, UpkeepIsPaidInIdOrderOnlyFromMoreThanTheAmount) {
-  person& a = child(1);      // upkeep 1 a tick
-  person& b = child(1, -1);  // the fight team pays too
+  person& a = child(1);                   // upkeep 1 a tick
+  person& b = child(1, Post::FightTeam);  // the fight team pays too
   person& c = child(1);
-  person& posted = child(1, 30);  // a post pays nothing
+  person& posted = child(1, line_leader_post(3, 0));  // a post pays nothing
   sect.floats["money"] = 2.5;
   econ::ctoday(sect);
   EXPECT_FALSE(a.nomoney);
@@ -52,8 +52,8 @@ TEST_F(Tick, MoneyEqualToTheUpkeepPaysNothing) {
 }
 
 TEST_F(Tick, ThePassCountsResidentsOnlyAndSumsTheTeamAfterItsDay) {
-  person& leader = child(2, 1);
-  person& fighter = child(1, -1);
+  person& leader = child(2, Post::Leader);
+  person& fighter = child(1, Post::FightTeam);
   person& busy = child(0);
   busy.onevent = true;  // counted and stepped, but not active
   child(0).set_live(false);
@@ -90,14 +90,14 @@ TEST_F(Tick, ThePassCountsResidentsOnlyAndSumsTheTeamAfterItsDay) {
 }
 
 TEST_F(Tick, TeamStrengthBeyondTheIntegerRangeIsHeldAtItsLimit) {
-  for (int i = 0; i < 500; ++i) child(8, -1);  // about 5,000,000 each
+  for (int i = 0; i < 500; ++i) child(8, Post::FightTeam);  // about 5,000,000 each
   econ::ctoday(sect);
   EXPECT_EQ(sect.ints["atk"], INT32_MAX);
   EXPECT_EQ(sect.ints["atkmax"], INT32_MAX);
 }
 
 TEST_F(Tick, AnAscendedLeaderIsMarkedDeadAndTheQueueHoldsTheLoopForASuccessor) {
-  person& leader = child(8, 1);
+  person& leader = child(8, Post::Leader);
   sect.ints["job1"] = leader.id;
   leader.set_fly(true);
   sect.savetime = 5;

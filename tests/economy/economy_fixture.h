@@ -27,9 +27,8 @@ class EconomyTest : public testing::Test {
   void TearDown() override { texts_.restore(); }
 
   // A grown, present member of realm `level` stored under the next id.
-  person& add(int level = 0, int job = 0) {
-    return support::add_member(
-        sect, {.realm = level, .sex = static_cast<int>(Sex::Male), .age = 20, .job = job});
+  person& add(int level = 0, Post job = Post::None) {
+    return support::add_member(sect, {.realm = level, .sex = Sex::Male, .age = 20, .job = job});
   }
 
   // A present member with work skill `skill` at every work place.
@@ -43,7 +42,7 @@ class EconomyTest : public testing::Test {
   void build(int n, int lines = 1) { support::build_workplace(sect, n, lines); }
 
   // Puts person id into post `code` as the person chooser does.
-  void post(int code, int id) { support::post(sect, code, id); }
+  void post(Post code, int id) { support::post(sect, code, id); }
 
   // The sect records written since the last call.
   std::vector<std::vector<int>> newrecords() {

@@ -22,10 +22,10 @@ TEST_F(LineSpeeds, StaffSkillsAreCutToWholePercentThenAdded) {
   person& leader = worker(110);
   person& a = worker(105);
   person& b = worker(95.7f);
-  post(3, boss.id);
-  post(30, leader.id);
-  post(300, a.id);
-  post(301, b.id);
+  post(supervisor_post(3), boss.id);
+  post(line_leader_post(3, 0), leader.id);
+  post(line_member_post(3, 0, 0), a.id);
+  post(line_member_post(3, 0, 1), b.id);
   sect.ints["work3tar0p2"] = -1;
   EXPECT_EQ(econ::retarspeed(sect, 3, 0), 130);
   econ::flashworknum(sect, 3);
@@ -61,7 +61,7 @@ TEST_P(Locks, LockState) {
   const LockCase& c = GetParam();
   build(c.place);
   sect.ints[textkey("work", c.place, "tar0")] = c.product;
-  if (c.leader) post(c.place * 10, add(c.leader_realm).id);
+  if (c.leader) post(line_leader_post(c.place, 0), add(c.leader_realm).id);
   static const char* stems[] = {"grass", "rock", "makedan", "makeequip"};
   if (c.unlocked && c.place >= 3) sect.flags[textkey(stems[c.place - 3], c.product)] = true;
   EXPECT_EQ(econ::worklock(sect, c.place, 0), c.lock);
@@ -88,8 +88,8 @@ TEST_F(LineSpeeds, AnExpeditionRunsFromExactlyTheTargetsStrength) {
   sect.ints["work2tar0lv"] = 1;
   person& leader = add();
   person& member = add();
-  post(20, leader.id);
-  post(200, member.id);
+  post(line_leader_post(2, 0), leader.id);
+  post(line_member_post(2, 0, 0), member.id);
   leader.set_atk(15);
   member.set_atk(5);  // 20: target 0's strength
   econ::checkworkspeedflag(sect, 2);
@@ -108,7 +108,7 @@ class ElixirLine : public EconomyTest {
     build(5);
     sect.flags["makedan1"] = true;
     sect.ints["work5tar0"] = 1;  // 50 herbs of grade 0 over 10 ticks
-    post(50, worker(100).id);
+    post(line_leader_post(5, 0), worker(100).id);
   }
 };
 
@@ -145,7 +145,7 @@ TEST_F(LineSpeeds, OnlyTheBlockRefreshWritesTheSpeedFactor) {
   build(4);
   sect.flags["rock0"] = true;
   person& leader = worker(150);
-  post(40, leader.id);
+  post(line_leader_post(4, 0), leader.id);
   EXPECT_DOUBLE_EQ(sect.floats["work4tar0speed"], 1.5);
   leader._work.fill(200);
   econ::checkworkspeedflag(sect, 4);
@@ -189,18 +189,18 @@ TEST_F(LineSpeeds, YearlyIntakeFollowsThePeople) {
 class Staffing : public EconomyTest {};
 
 TEST_F(Staffing, CodesWithoutASlotChangeNothing) {
-  for (int code : {1, 0, -1, 1000}) econ::setjob(sect, code, 5);
+  for (int code : {1, 0, -1, 7, 701, 1000}) econ::setjob(sect, from_int<Post>(code), 5);
   EXPECT_EQ(sect.ints.re.size(), 0u);
 }
 
 TEST_F(Staffing, TheCodeNamesPlaceLineAndSlot) {
   build(2, 6);
-  econ::setjob(sect, 25, 7);
+  econ::setjob(sect, from_int<Post>(25), 7);
   EXPECT_EQ(sect.ints["work2tar5boss"], 7);
-  econ::setjob(sect, 4, 3);
+  econ::setjob(sect, from_int<Post>(4), 3);
   EXPECT_EQ(sect.ints["work4boss"], 3);
   sect.ints["work4tar3p7"] = 2;
-  econ::setjob(sect, 437, -1);
+  econ::setjob(sect, from_int<Post>(437), -1);
   EXPECT_EQ(sect.ints["work4tar3p7"], -1);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Staffing, APostChangeRecomputesThePlacesLines) {
   build(3);
   sect.flags["grass0"] = true;
   EXPECT_FALSE(sect.flags["work3tar0speed"]);
-  post(30, worker(120).id);
+  post(line_leader_post(3, 0), worker(120).id);
   EXPECT_TRUE(sect.flags["work3tar0speed"]);
   EXPECT_DOUBLE_EQ(sect.floats["work3tar0speed"], static_cast<double>(1.2f));
 }
@@ -231,8 +231,8 @@ TEST_F(Staffing, TitlesOfPosts) {
       {150, ""},
       {1000, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(econ::rejob(c.job), c.title) << c.job;
-  EXPECT_EQ(econ::rejob(64), "炼器房炼器主锤");
+  for (const Case& c : cases) EXPECT_EQ(econ::rejob(from_int<Post>(c.job)), c.title) << c.job;
+  EXPECT_EQ(econ::rejob(line_leader_post(6, 4)), "炼器房炼器主锤");
 }
 
 }  // namespace

@@ -185,9 +185,9 @@ TEST_F(Lines, InputsAreDrawnPerTickWhateverTheSpeedAndTheStock) {
   EXPECT_EQ(sect.helps["grass0speed"], "丹房甲队炼丹耗用 -5.0000\n丹房乙队炼丹耗用 -5.0000\n");
   // The next recomputation stops both.
   add();
-  post(50, 0);
+  post(line_leader_post(5, 0), 0);
   add();
-  post(51, 1);
+  post(line_leader_post(5, 1), 1);
   sect.flags["makedan1"] = true;
   econ::checkworkspeedflag(sect, 5);
   EXPECT_FALSE(sect.flags["work5tar0speed"]);

@@ -59,12 +59,12 @@ TEST_F(Raids, AHeldAbductionIsTold) {
 }
 
 TEST_F(Raids, BreakingThroughWithoutATeamKillsWhoJoinedSinceAndTakesAllItReaches) {
-  person& leader = add(1, 1);
+  person& leader = add(1, Post::Leader);
   leader.set_atk(500);
-  person& fighter = add(0, -1);
+  person& fighter = add(0, Post::FightTeam);
   fighter.set_atk(7);
-  fighter.addtag(12);  // no help against a raid
-  person& idle = add(0, 0);
+  fighter.addtag(Trait::Undying);  // no help against a raid
+  person& idle = add(0, Post::None);
   sect.ints["atk"] = 0;
   sect.floats["money"] = 99.7;
   sect.floats["grass3"] = 0.5;
@@ -115,7 +115,7 @@ TEST_F(Raids, OneKindInStockIsTakenOnce) {
 }
 
 TEST_F(Raids, ATeamTakesTheExcessAsAShareOfItsStrength) {
-  person& leader = add(2, 1);
+  person& leader = add(2, Post::Leader);
   leader.set_atk(1000);
   sect.ints["atk"] = 1000;
   sect.ints["def"] = 0;
@@ -131,7 +131,7 @@ TEST_F(Raids, ATeamTakesTheExcessAsAShareOfItsStrength) {
 }
 
 TEST_F(Raids, AnAbductionThatBreaksThroughCostsTheTeamButLootsNothing) {
-  person& leader = add(2, 1);
+  person& leader = add(2, Post::Leader);
   leader.set_atk(10);
   sect.ints["atk"] = 10;
   sect.floats["money"] = 50;

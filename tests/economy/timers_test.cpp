@@ -44,7 +44,7 @@ TEST_F(Timers, DangerMarkOfTheFirstTargetTurnsEasyAboveStrength20) {
 }
 
 TEST_F(Timers, AFightTakesItsTicksAndResolvesOnTheOneReachingZero) {
-  person& leader = add(1, 1);
+  person& leader = add(1, Post::Leader);
   leader.set_atk(1000);
   sect.ints["fightbar"] = dns::fighttime;
   sect.ints["atk"] = 1000;
@@ -58,12 +58,12 @@ TEST_F(Timers, AFightTakesItsTicksAndResolvesOnTheOneReachingZero) {
 }
 
 TEST_F(Timers, AFightWithoutAnyTeamStrengthIsLostAndKillsButTheSurvivors) {
-  person& leader = add(1, 1);
+  person& leader = add(1, Post::Leader);
   leader.set_atk(50);
-  person& survivor = add(0, -1);
+  person& survivor = add(0, Post::FightTeam);
   survivor.set_atk(5);
-  survivor.addtag(12);
-  person& idle = add(0, 0);
+  survivor.addtag(Trait::Undying);
+  person& idle = add(0, Post::None);
   idle.set_atk(5);
   fightnow(0, 0);  // nobody was on the team at the last pass
   econ::ccrect0(sect);
@@ -82,9 +82,9 @@ TEST_F(Timers, AFightWithoutAnyTeamStrengthIsLostAndKillsButTheSurvivors) {
 }
 
 TEST_F(Timers, AWonFightNeverKillsAndPaysEveryRewardPair) {
-  person& leader = add(1, 1);
+  person& leader = add(1, Post::Leader);
   leader.set_atk(1);  // loses its one point, and keeps 1
-  person& fighter = add(1, -1);
+  person& fighter = add(1, Post::FightTeam);
   fighter.set_atk(100000);
   fightnow(1, 100001);
   econ::ccrect0(sect);
@@ -109,7 +109,7 @@ TEST_F(Timers, AWonFightNeverKillsAndPaysEveryRewardPair) {
 
 TEST_F(Timers, AFightShownAsEasyIsWonWhileTheTeamOutweighsTheOpponent) {
   // Target 0 against strength 6: the opponent's share is 5/6 of the form, at most 0.99.
-  person& leader = add(1, 1);
+  person& leader = add(1, Post::Leader);
   auto fights = [&](bool easy) {
     int won = 0;
     for (int i = 0; i < 40; ++i) {
@@ -145,7 +145,7 @@ TEST_F(Timers, BrewingCompletesWithTheRecipeSelectedAtThatMoment) {
 }
 
 TEST_F(Timers, ForgingMakesAnArtifactOfTheLeaderInTheStorehouse) {
-  person& leader = add(2, 1);
+  person& leader = add(2, Post::Leader);
   sect.ints["job1"] = leader.id;
   sect.ints["makeequip"] = 3;
   sect.ints["makeworktime6"] = 1;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kMembers = 60;
 constexpr int kYears = 100;
-constexpr int kTicksPerYear = 36;
 
 using Century = Sect;
 

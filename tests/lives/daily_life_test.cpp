@@ -52,7 +52,7 @@ TEST_F(DailyLife, ARowWithoutItsEventYetGoesOnToTheNext) {
 
 TEST_F(DailyLife, TheFirstEventThatHappensEndsTheTick) {
   person& p = add();
-  p.addtag(11);
+  p.addtag(Trait::Injured);
   // Row 38 (an injury heals) passes; row 39 would be next.
   seedwhere([](sc::Random& r) {
     for (int i = 0; i < 37; ++i)
@@ -60,7 +60,7 @@ TEST_F(DailyLife, TheFirstEventThatHappensEndsTheTick) {
     return r.value() < 1.0f / 36000;
   });
   p.addday(sect);
-  EXPECT_FALSE(p.hastag(11));
+  EXPECT_FALSE(p.hastag(Trait::Injured));
   EXPECT_EQ(own(p), (std::vector<std::vector<int>>{{126}}));
   EXPECT_TRUE(sectwrote({126, p.id}));
   EXPECT_EQ(sc::random_source().value(), drawafter(found_seed, 38));
@@ -85,7 +85,7 @@ bool rowdraws(sc::Random& r, int row, float lo, float hi, float then) {
 TEST_F(DailyLife, Trait4MakesJoyAtWorkTenTimesAsLikely) {
   person& plain = add();
   person& glad = add();
-  glad.addtag(4);
+  glad.addtag(Trait::Lucky);
   seedwhere([](sc::Random& r) { return rowdraws(r, 2, 1.0f / 3600, 1.0f / 360, 0); });
   std::uint32_t seed = found_seed;
   plain.addday(sect);
@@ -103,11 +103,11 @@ TEST_F(DailyLife, MishapsGrowRarerWithTheRealm) {
   seedwhere([](sc::Random& r) { return rowdraws(r, 7, 1.0f / 10800, 1.0f / 3600, 0.2f); });
   std::uint32_t seed = found_seed;
   high.addday(sect);
-  EXPECT_FALSE(high.hastag(11));
+  EXPECT_FALSE(high.hastag(Trait::Injured));
   EXPECT_TRUE(high.history.empty());
   sc::random_source().seed(seed);
   low.addday(sect);
-  EXPECT_TRUE(low.hastag(11));
+  EXPECT_TRUE(low.hastag(Trait::Injured));
   EXPECT_EQ(own(low), (std::vector<std::vector<int>>{{42}}));
 }
 

@@ -68,8 +68,8 @@ TEST_F(Departure, TheInheritancePassesToTheFirstApprenticeWithoutOne) {
 }
 
 TEST_F(Departure, AnInheritanceNobodyMayUseStaysWithTheDead) {
-  person& p = add(3, 0, 3);
-  person& app = add(0, 0, 3);
+  person& p = add(3, 0, Sex::Male);
+  person& app = add(0, 0, Sex::Male);
   app.setmaster(sect, p.id);
   sect.legacys[0] = std::make_unique<legacy>();
   sect.legacys[0]->cond.c0 = {0, 2};  // women only
@@ -81,20 +81,20 @@ TEST_F(Departure, AnInheritanceNobodyMayUseStaysWithTheDead) {
 
 TEST_F(Departure, ADeadSupervisorFreesThePostAndTheLeaderKeepsHis) {
   person& boss = add(2, 0);
-  boss.set_job(3);
+  boss.set_job(supervisor_post(3));
   sect.ints["work3boss"] = boss.id;
   person& leader = add(3, 0);
-  leader.set_job(1);
+  leader.set_job(Post::Leader);
   sect.ints["job1"] = leader.id;
   sect.ints["writer"] = leader.id;
 
   boss.dead(sect, -1);
   EXPECT_EQ(sect.ints["work3boss"], -1);
-  EXPECT_EQ(boss.job(), 0);
+  EXPECT_EQ(boss.job(), Post::None);
   EXPECT_TRUE(sectwrote({74, 3}));
 
   leader.dead(sect, -1);
-  EXPECT_EQ(leader.job(), 1);
+  EXPECT_EQ(leader.job(), Post::Leader);
   EXPECT_EQ(sect.ints["writer"], -1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Departure, GriefBands) {
                  Case{0.0f, 0.39f, 2, true, 49, 30, 2}}) {
     person& p = add();
     person& father = add(2, c.stage);
-    if (c.trait4) father.addtag(4);
+    if (c.trait4) father.addtag(Trait::Lucky);
     p.setfather(sect, father.id);
     seedwhere([&](sc::Random& r) { return within(r.value(), c.lo, c.hi); });
     p.dead(sect, -1);
@@ -179,7 +179,7 @@ TEST_F(Departure, LeavingSaddensRelativesAndTakesWornArtifactsAlong) {
   led.setfriends(sect, p.id);
   equip& worn = wear(p, 0, 1);
   equip& spare = artifact(2, 1, p.id);
-  p.set_job(25);
+  p.set_job(line_leader_post(2, 5));
   sect.ints["work2tar5boss"] = p.id;
 
   p.leavec(sect, led.id);
@@ -187,7 +187,7 @@ TEST_F(Departure, LeavingSaddensRelativesAndTakesWornArtifactsAlong) {
   EXPECT_EQ(p.equip[0], worn.id);
   EXPECT_EQ(spare.owner(), -1);
   EXPECT_EQ(sect.ints["work2tar5boss"], -1);
-  EXPECT_EQ(p.job(), 0);
+  EXPECT_EQ(p.job(), Post::None);
   EXPECT_EQ(partner.feel(), -10);
   EXPECT_EQ(own(partner).back(), (std::vector<int>{68, 3, p.id}));
   EXPECT_TRUE(sectwrote({68, p.id, 3, partner.id}));
@@ -197,10 +197,10 @@ TEST_F(Departure, LeavingSaddensRelativesAndTakesWornArtifactsAlong) {
 
 TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
   person& leader = add(3, 0);
-  leader.set_job(1);
+  leader.set_job(Post::Leader);
   sect.ints["job1"] = leader.id;
   person& p = add();
-  p.addtag(10);
+  p.addtag(Trait::HotTempered);
   person& partner = add();
   p.setpartner(sect, partner.id);
   equip& worn = wear(p, 3, 1);
@@ -219,7 +219,10 @@ TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
   EXPECT_TRUE(sect.marks.info);
   EXPECT_EQ(partner.feel(), -5);
   EXPECT_EQ(own(partner).back(), (std::vector<int>{125, 3, p.id}));
-  EXPECT_TRUE(p.fami() == 7 ? p.hastag(15) : p.fami() >= 4 && p.fami() <= 6);
+  const Origin f = p.fami();
+  EXPECT_TRUE(f == Origin::EvilPath
+                  ? p.hastag(Trait::Fallen)
+                  : f == Origin::Charmer || f == Origin::Protector || f == Origin::TalismanMaker);
   EXPECT_GE(p.eventtime(), 360);
 }
 
@@ -313,8 +316,8 @@ TEST_F(Return, BackWithAMemberWhileTheOldCompanionTurnsEvil) {
   EXPECT_TRUE(p.live());
   EXPECT_TRUE(old.guest());
   EXPECT_TRUE(old.leave());
-  EXPECT_EQ(old.fami(), 7);
-  EXPECT_TRUE(old.hastag(15));
+  EXPECT_EQ(old.fami(), Origin::EvilPath);
+  EXPECT_TRUE(old.hastag(Trait::Fallen));
   EXPECT_EQ(old.friends, std::vector<int>{p.id});
   EXPECT_TRUE(sectwrote({86, other.id, p.id, old.id}));
   EXPECT_TRUE(ownwrote(old, {86, other.id, p.id, old.id}));
@@ -345,17 +348,19 @@ TEST_F(Return, AChildBornAwayWaitsForThePlayer) {
 
 TEST_F(Return, SchedulingAReturn) {
   struct Case {
-    int type, sex, realm;
+    int type;
+    Sex sex;
+    int realm;
     float lo, hi;
     int code;
   };
-  for (Case c : {Case{1, 3, 0, 0.0f, 0.89f, 85}, Case{0, 4, 2, 0.0f, 0.49f, 71},
-                 Case{0, 4, 0, 0.0f, 0.49f, 69},  // no apprentice place at realm 0
-                 Case{0, 3, 2, 0.0f, 0.49f, 69}, Case{0, 3, 2, 0.61f, 0.89f, 70}}) {
+  for (Case c : {Case{1, Sex::Male, 0, 0.0f, 0.89f, 85}, Case{0, Sex::Female, 2, 0.0f, 0.49f, 71},
+                 Case{0, Sex::Female, 0, 0.0f, 0.49f, 69},  // no apprentice place at realm 0
+                 Case{0, Sex::Male, 2, 0.0f, 0.49f, 69}, Case{0, Sex::Male, 2, 0.61f, 0.89f, 70}}) {
     person& p = add(c.realm, 0, c.sex);
     seedwhere([&](sc::Random& r) { return within(r.value(), c.lo, c.hi); });
     members::leaveevent(sect, c.type, p);
-    EXPECT_EQ(p.eventnum, c.code) << c.type << " " << c.sex;
+    EXPECT_EQ(p.eventnum, c.code) << c.type << " " << to_int(c.sex);
     EXPECT_GE(p.eventtime(), 360);
     EXPECT_LT(p.eventtime(), 7200);
   }

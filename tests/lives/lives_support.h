@@ -37,7 +37,7 @@ class Sect : public testing::Test {
 
   // A present member of the next id: male unless told, 20 years old, root quality 3, full
   // strength, no elements, no traits.
-  person& add(int realm = 0, int stage = 0, int sex = 3) {
+  person& add(int realm = 0, int stage = 0, Sex sex = Sex::Male) {
     return support::add_member(
         sect, {.realm = realm, .stage = stage, .sex = sex, .age = 20, .quality = 3, .born = false});
   }
@@ -73,6 +73,10 @@ class Sect : public testing::Test {
     FAIL() << "no seed gives the wanted draws";
   }
   static bool within(float v, float lo, float hi) { return v >= lo && v < hi; }
+  // Whether an origin is one of first to last, in code order.
+  static bool among(Origin o, Origin first, Origin last) {
+    return to_int(o) >= to_int(first) && to_int(o) <= to_int(last);
+  }
 
   // The person's own records without their year.
   std::vector<std::vector<int>> own(const person& p) const {
@@ -142,11 +146,13 @@ class Sect : public testing::Test {
   void found(int members) {
     sc::Random& random = sc::random_source();
     for (int i = 0; i < members; ++i) {
-      person& p = members::creatperson(sect, random.range(3, 5), random.range(0, 8));
+      person& p = members::creatperson(
+          sect, from_int<Sex>(random.range(to_int(Sex::Male), to_int(Sex::Female) + 1)),
+          random.range(0, 8));
       p.set_age(random.range(15, 60));
       p.set_level_l(random.range(0, 4));
       p.set_level_s(random.range(0, p.level_l() <= 1 ? 9 : 3));
-      p.set_job(random.range(-1, 1));
+      p.set_job(from_int<Post>(random.range(to_int(Post::FightTeam), to_int(Post::None) + 1)));
       for (int m = 0; m < i; ++m) {
         person& master = life::at(sect, random.range(0, i));
         if (master.apprenticescount(sect) < dns::apprentice[master.level_l()]) {
@@ -154,7 +160,7 @@ class Sect : public testing::Test {
           break;
         }
       }
-      for (int slot = 0; slot < 5; ++slot) {
+      for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!life::roll(0.5f)) continue;
         equip& e = adventure::createquip(sect, p.level_l(), -1, slot);
         e.set_owner(sect, p.id);
@@ -162,7 +168,7 @@ class Sect : public testing::Test {
       }
     }
     for (int i = 0; i + 1 < members; i += 7) life::at(sect, i).setpartner(sect, i + 1);
-    sect.persons.at(0)->set_job(1);
+    sect.persons.at(0)->set_job(Post::Leader);
     sect.ints["job1"] = 0;
     sect.floats["money"] = 1e12;
   }
@@ -188,14 +194,14 @@ class Sect : public testing::Test {
       for (const std::vector<int>* list :
            {&p->children, &p->apprentices, &p->friends, &p->refriends, &p->enemy})
         for (int r : *list) EXPECT_TRUE(sect.persons.contains(r)) << id << " lists " << r;
-      for (int slot = 0; slot < 5; ++slot)
+      for (int slot = 0; slot < kSlotCount; ++slot)
         if (p->equip[slot] != -1) ++wearers[{slot, p->equip[slot]}];
       if (!present(*p)) continue;
       EXPECT_GE(p->level_l(), 0);
       EXPECT_LE(p->level_l(), 8);
       EXPECT_GE(p->level_s(), 0);
       EXPECT_LE(p->level_s(), p->level_l() <= 1 ? 9 : 3) << "realm " << p->level_l();
-      for (int slot = 0; slot < 5; ++slot) {
+      for (int slot = 0; slot < kSlotCount; ++slot) {
         if (p->equip[slot] == -1) continue;
         auto it = sect.equips[slot].find(p->equip[slot]);
         ASSERT_NE(it, sect.equips[slot].end()) << id << " wears a missing artifact";

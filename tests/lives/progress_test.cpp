@@ -83,27 +83,28 @@ TEST_F(Progress, TheStepKindFollowsRealmAndStage) {
 // The home tab shows the leader's attempts only, success or failure.
 TEST_F(Progress, TheLeadersAttemptIsMarkedForTheHomeTab) {
   struct Case {
-    int job;
+    Post job;
     bool success;
     int mark;
   };
-  for (Case c : {Case{1, true, 1}, Case{1, false, 0}, Case{0, true, -1}, Case{3, false, -1}}) {
+  for (Case c : {Case{Post::Leader, true, 1}, Case{Post::Leader, false, 0},
+                 Case{Post::None, true, -1}, Case{supervisor_post(3), false, -1}}) {
     sect.marks = SectMarks{};
     person& p = add(0, 3);
     p.set_job(c.job);
     p._lvupsrate = c.success ? 100 : 0;
     p.lvup(sect);
-    EXPECT_EQ(sect.marks.leader_breakthrough, c.mark) << c.job << " " << c.success;
+    EXPECT_EQ(sect.marks.leader_breakthrough, c.mark) << to_int(c.job) << " " << c.success;
   }
 }
 
 // A failed major breakthrough with a death risk of 10 % and a second draw near 0.05.
 class FatalFailure : public Sect, public testing::WithParamInterface<bool> {};
 
-TEST_P(FatalFailure, KillsUnlessTheMemberHasTrait12) {
+TEST_P(FatalFailure, KillsUnlessTheMemberIsUndying) {
   bool lucky = GetParam();
   person& p = add(1, 8);
-  if (lucky) p.addtag(12);
+  if (lucky) p.addtag(Trait::Undying);
   p.set_atk(50);
   p._lvupsrate = 0;
   p._lvupdrate = 10;
@@ -128,7 +129,7 @@ TEST_P(FatalFailure, KillsUnlessTheMemberHasTrait12) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTrait12, FatalFailure, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutUndying, FatalFailure, testing::Bool());
 
 TEST_F(Progress, ASecondDrawAboveTheRiskIsAPlainFailure) {
   person& p = add(1, 8);
@@ -148,18 +149,19 @@ TEST_F(Progress, ASecondDrawAboveTheRiskIsAPlainFailure) {
 TEST_F(Progress, DeathRiskFloorsTrait5BeforeTheEvilPathDoubles) {
   struct Case {
     int realm, fu;
-    bool trait5;
-    int fami;
+    bool blessed;
+    Origin fami;
     float risk;
   };
-  for (Case c : {Case{3, 0, true, 0, 0}, Case{3, 0, true, 7, 0}, Case{3, 0, false, 7, 6},
-                 Case{3, 2, false, 0, 1}, Case{7, 0, true, 7, 20}}) {
+  for (Case c : {Case{3, 0, true, Origin::Wanderer, 0}, Case{3, 0, true, Origin::EvilPath, 0},
+                 Case{3, 0, false, Origin::EvilPath, 6}, Case{3, 2, false, Origin::Wanderer, 1},
+                 Case{7, 0, true, Origin::EvilPath, 20}}) {
     person& p = add(c.realm, 0);
-    if (c.trait5) p.addtag(5);
+    if (c.blessed) p.addtag(Trait::Blessed);
     p.set_fami(c.fami);
     p.set_fu(c.fu);
     p.cday(sect);
-    EXPECT_EQ(p._lvupdrate, c.risk) << c.realm << " " << c.fami;
+    EXPECT_EQ(p._lvupdrate, c.risk) << c.realm << " " << to_int(c.fami);
   }
 }
 
@@ -181,8 +183,8 @@ TEST_F(Progress, ALivingPartnerAndElixirsAddToTheChance) {
   person& partner = add(2, 0);
   p.setpartner(sect, partner.id);
   p.set_dan(2);
-  p.addtag(17);
-  p.addtag(18);
+  p.addtag(Trait::Ruthless);
+  p.addtag(Trait::Ambitious);
   p.getlvupsrate(sect);
   EXPECT_EQ(p._lvupsrate, 40 + 5 + 2 * 5 + 10);
   partner.set_live(false);
@@ -205,8 +207,8 @@ TEST_F(Progress, ElementsShareTheirWorkBonus) {
 
 TEST_F(Progress, WorkTraitsAndBonuses) {
   person& p = add();
-  p.addtag(3);
-  p.addtag(8);
+  p.addtag(Trait::Diligent);
+  p.addtag(Trait::AlchemyProdigy);
   p._effect1[4] = 20;
   p.cday(sect);
   EXPECT_FLOAT_EQ(p._work[3], 130);
@@ -216,17 +218,21 @@ TEST_F(Progress, WorkTraitsAndBonuses) {
 
 TEST_F(Progress, ExperienceSpeed) {
   struct Case {
-    std::vector<int> tags;
+    std::vector<Trait> tags;
     bool nomoney;
-    int job;
+    Post job;
     float speed;
   };
   for (const Case& c :
-       {Case{{}, false, 0, 1.0f}, Case{{2}, false, 0, 1.05f}, Case{{7, 16, 22, 23}, false, 0, 4.0f},
-        Case{{15}, false, 0, 2.0f}, Case{{}, true, 0, 0.5f}, Case{{}, true, 3, 1.0f},
-        Case{{}, true, -1, 0.5f}}) {
+       {Case{{}, false, Post::None, 1.0f}, Case{{Trait::Perceptive}, false, Post::None, 1.05f},
+        Case{{Trait::Prodigy, Trait::DaoBody, Trait::FoxBlood, Trait::CatBlood},
+             false,
+             Post::None,
+             4.0f},
+        Case{{Trait::Fallen}, false, Post::None, 2.0f}, Case{{}, true, Post::None, 0.5f},
+        Case{{}, true, supervisor_post(3), 1.0f}, Case{{}, true, Post::FightTeam, 0.5f}}) {
     person& p = add();
-    for (int t : c.tags) p.addtag(t);
+    for (Trait t : c.tags) p.addtag(t);
     p.nomoney = c.nomoney;
     p.set_job(c.job);
     p.cday(sect);
@@ -243,14 +249,16 @@ TEST_F(Progress, ExperienceSpeed) {
 
 TEST_F(Progress, StrengthCap) {
   struct Case {
-    std::vector<int> tags;
+    std::vector<Trait> tags;
     float flat;
     int cap;
   };
-  for (const Case& c : {Case{{}, 0, 160}, Case{{10}, 0, 144}, Case{{6}, 0, 320},
-                        Case{{20, 21}, 0, 320}, Case{{1}, 5, 181}, Case{{}, -1000, 1}}) {
+  for (const Case& c :
+       {Case{{}, 0, 160}, Case{{Trait::HotTempered}, 0, 144}, Case{{Trait::InbornStrength}, 0, 320},
+        Case{{Trait::FoxCompanion, Trait::CatCompanion}, 0, 320}, Case{{Trait::Robust}, 5, 181},
+        Case{{}, -1000, 1}}) {
     person& p = add(2, 0);
-    for (int t : c.tags) p.addtag(t);
+    for (Trait t : c.tags) p.addtag(t);
     p._effect1[3] = c.flat;
     p.set_atk(5000);
     p.getatkmax(sect);

@@ -20,30 +20,31 @@ bool holds(const std::vector<int>& list, int id) {
 
 TEST_F(RareEvents, JoyAtWorkByWorkPlace) {
   struct Case {
-    int job;
+    Post job;
     bool happens;
     int feel;
     std::vector<int> own, sect;  // sect without the id after the code
   };
-  for (const Case& c :
-       {Case{-1, false, 0, {}, {}}, Case{31, true, 5, {29, 3, 5}, {29, 3, 5}},
-        Case{0, true, 10, {30, 0, 10}, {30, 0, 10}}, Case{25, true, 10, {30, 2, 10}, {30, 2, 10}},
-        Case{1, true, 10, {30, 1, 10}, {30, 0, 10}}}) {
+  for (const Case& c : {Case{Post::FightTeam, false, 0, {}, {}},
+                        Case{line_leader_post(3, 1), true, 5, {29, 3, 5}, {29, 3, 5}},
+                        Case{Post::None, true, 10, {30, 0, 10}, {30, 0, 10}},
+                        Case{line_leader_post(2, 5), true, 10, {30, 2, 10}, {30, 2, 10}},
+                        Case{Post::Leader, true, 10, {30, 1, 10}, {30, 0, 10}}}) {
     person& p = add();
     p.set_job(c.job);
-    EXPECT_EQ(life::joyatwork(sect, p), c.happens) << c.job;
+    EXPECT_EQ(life::joyatwork(sect, p), c.happens) << to_int(c.job);
     EXPECT_EQ(p.feel(), c.feel);
     if (!c.happens) continue;
     EXPECT_EQ(own(p).back(), c.own);
     std::vector<int> sect = c.sect;
     sect.insert(sect.begin() + 1, p.id);
-    EXPECT_TRUE(sectwrote(sect)) << c.job;
+    EXPECT_TRUE(sectwrote(sect)) << to_int(c.job);
   }
 }
 
 TEST_F(RareEvents, InsightNeverForTheFightTeam) {
   person& team = add();
-  team.set_job(-1);
+  team.set_job(Post::FightTeam);
   EXPECT_FALSE(life::insight(sect, team));
   person& p = add();
   EXPECT_TRUE(life::insight(sect, p));
@@ -55,7 +56,7 @@ TEST_F(RareEvents, InsightNeverForTheFightTeam) {
 TEST_F(RareEvents, OnlyWorkPlace2AndTheLeaderFoundAnInheritanceAndOnlyOnce) {
   person& idle = add();
   EXPECT_FALSE(life::foundinheritance(sect, idle));
-  for (int job : {20, 1}) {
+  for (Post job : {line_leader_post(2, 0), Post::Leader}) {
     person& p = add(2, 0);
     p.set_job(job);
     EXPECT_TRUE(life::foundinheritance(sect, p));
@@ -67,10 +68,10 @@ TEST_F(RareEvents, OnlyWorkPlace2AndTheLeaderFoundAnInheritanceAndOnlyOnce) {
 
 TEST_F(RareEvents, AFoundArtifactIsOwnedAndWornWhenItsSlotIsFree) {
   person& worker = add();
-  worker.set_job(30);
+  worker.set_job(line_leader_post(3, 0));
   EXPECT_FALSE(life::foundartifact(sect, worker));
-  for (auto [job, code] :
-       {std::pair{-1, 40}, std::pair{1, 40}, std::pair{0, 39}, std::pair{22, 41}}) {
+  for (auto [job, code] : {std::pair{Post::FightTeam, 40}, std::pair{Post::Leader, 40},
+                           std::pair{Post::None, 39}, std::pair{line_leader_post(2, 2), 41}}) {
     person& p = add(1, 0);
     p.set_job(job);
     ASSERT_TRUE(life::foundartifact(sect, p));
@@ -87,10 +88,10 @@ TEST_F(RareEvents, AFoundArtifactIsOwnedAndWornWhenItsSlotIsFree) {
 
 TEST_F(RareEvents, MishapsOnlyForTheFightTeamAndThoseWithoutAPost) {
   person& worker = add();
-  worker.set_job(40);
+  worker.set_job(line_leader_post(4, 0));
   EXPECT_FALSE(life::mishap(sect, worker));
   person& leader = add();
-  leader.set_job(1);
+  leader.set_job(Post::Leader);
   EXPECT_FALSE(life::mishap(sect, leader));
 
   person& bare = add();
@@ -109,13 +110,13 @@ TEST_F(RareEvents, MishapsOnlyForTheFightTeamAndThoseWithoutAPost) {
   person& hurt = add();
   seedwhere([](sc::Random& r) { return r.value() < 0.2f; });
   EXPECT_TRUE(life::mishap(sect, hurt));
-  EXPECT_TRUE(hurt.hastag(11));
+  EXPECT_TRUE(hurt.hastag(Trait::Injured));
   EXPECT_EQ(own(hurt).back(), std::vector<int>{42});
 }
 
-TEST_F(RareEvents, SuddenDeathUnlessARelativeWithTrait12Rescues) {
+TEST_F(RareEvents, SuddenDeathUnlessAnUndyingRelativeRescues) {
   person& master = add(3, 0);
-  master.addtag(12);
+  master.addtag(Trait::Undying);
   person& saved = add();
   saved.setmaster(sect, master.id);
   seedwhere([](sc::Random& r) { return r.value() >= 0.95f; });
@@ -150,7 +151,7 @@ TEST_F(RareEvents, ARecruitNeedsAFreeApprenticePlace) {
   EXPECT_EQ(c.level_l(), 0);
   EXPECT_GE(c.age(), 15);
   EXPECT_LE(c.age(), 29);
-  EXPECT_TRUE(c.fami() >= 1 && c.fami() <= 3);
+  EXPECT_TRUE(among(c.fami(), Origin::Commoner, Origin::GreatClan));
   EXPECT_EQ(sect.events.back(),
             (std::vector<std::string>{"event51", std::to_string(p.id), std::to_string(c.id)}));
 }
@@ -165,9 +166,9 @@ TEST_F(RareEvents, AnOutsideEnemyIsANewArmedVisitor) {
   EXPECT_TRUE(v.live());
   EXPECT_EQ(v.level_l(), 2);
   EXPECT_EQ(v.level_s(), 2);
-  EXPECT_TRUE(v.fami() >= 4 && v.fami() <= 6);
+  EXPECT_TRUE(among(v.fami(), Origin::Charmer, Origin::TalismanMaker));
   EXPECT_TRUE(holds(v.enemy, p.id));
-  EXPECT_EQ(own(p).back(), (std::vector<int>{54, v.fami(), v.id}));
+  EXPECT_EQ(own(p).back(), (std::vector<int>{54, to_int(v.fami()), v.id}));
   for (int slot = 0; slot < 5; ++slot) {
     if (v.equip[slot] != -1) {
       EXPECT_EQ(sect.equips[slot].at(v.equip[slot])->owner(), -2);
@@ -180,11 +181,11 @@ TEST_F(RareEvents, AnEvilEnemysFirstVisitIsNeverABeatingOrAnAttack) {
   std::set<int> kinds;
   for (int i = 0; i < 200; ++i) {
     person& p = add(1, 0);
-    p.set_job(-1);
+    p.set_job(Post::FightTeam);
     ASSERT_TRUE(life::evilenemy(sect, p));
     person& v = life::at(sect, p.enemy.back());
-    EXPECT_EQ(v.fami(), 7);
-    EXPECT_TRUE(v.hastag(15));
+    EXPECT_EQ(v.fami(), Origin::EvilPath);
+    EXPECT_TRUE(v.hastag(Trait::Fallen));
     kinds.insert(v.eventnum);
   }
   EXPECT_FALSE(kinds.contains(56));
@@ -232,10 +233,10 @@ TEST_F(RareEvents, AnArtifactAboveTheEnemysRealmWithstandsTheAttack) {
   EXPECT_EQ(own(q).back(), (std::vector<int>{57, q.id, -1, f.id, 1, weak.id}));
 }
 
-TEST_F(RareEvents, MurderNeedsAPresentRelativeAndFailsOnTrait12) {
+TEST_F(RareEvents, MurderNeedsAPresentRelativeAndFailsOnTheUndying) {
   auto murderer = [&] {
     person& p = add();
-    p.addtag(15);
+    p.addtag(Trait::Fallen);
     for (int i = 0; i < 5; ++i) p.setenemy(sect, add().id);
     return &p;
   };
@@ -247,7 +248,7 @@ TEST_F(RareEvents, MurderNeedsAPresentRelativeAndFailsOnTrait12) {
 
   person& p = *murderer();
   person& tough = add();
-  tough.addtag(12);
+  tough.addtag(Trait::Undying);
   p.setmaster(sect, tough.id);
   EXPECT_TRUE(life::murderofrelative(sect, p));
   EXPECT_TRUE(tough.live());
@@ -262,7 +263,7 @@ TEST_F(RareEvents, MurderNeedsAPresentRelativeAndFailsOnTrait12) {
   EXPECT_FALSE(victim.live());
   EXPECT_TRUE(k.guest());
   EXPECT_TRUE(k.leave());
-  EXPECT_EQ(k.fami(), 7);
+  EXPECT_EQ(k.fami(), Origin::EvilPath);
   EXPECT_TRUE(sectwrote({76, k.id, 0, victim.id}));
   // The killer does not grieve the master he killed.
   EXPECT_FALSE(grieved(k));
@@ -307,7 +308,7 @@ TEST_F(RareEvents, TheInnerDemonsStates) {
   EXPECT_EQ(own(p).back(), (std::vector<int>{130, p.id, master.id}));
 
   person& q = add();
-  q.addtag(12);
+  q.addtag(Trait::Undying);
   q.addflag(11);
   seedwhere([](sc::Random& r) { return r.value() >= 0.5f; });
   EXPECT_TRUE(life::demonrises(sect, q));
@@ -323,16 +324,16 @@ TEST_F(RareEvents, LostToTheInnerDemon) {
   EXPECT_TRUE(life::demonfought(sect, p));
   EXPECT_TRUE(p.guest());
   EXPECT_TRUE(p.leave());
-  EXPECT_TRUE(p.hastag(24));
-  EXPECT_EQ(p.fami(), 7);
+  EXPECT_TRUE(p.hastag(Trait::InnerDemon));
+  EXPECT_EQ(p.fami(), Origin::EvilPath);
   EXPECT_TRUE(sectwrote({133, p.id}));
 }
 
 TEST_F(RareEvents, AnInjuryHealsOnlyWhenThereIsOne) {
   person& p = add();
   EXPECT_FALSE(life::injuryheals(sect, p));
-  p.addtag(11);
-  p.addtag(11);
+  p.addtag(Trait::Injured);
+  p.addtag(Trait::Injured);
   EXPECT_TRUE(life::injuryheals(sect, p));
   EXPECT_EQ(p.tags, std::vector<int>{11});
 }
@@ -345,7 +346,7 @@ TEST_F(RareEvents, MutationOfTheWorstRoot) {
   seedwhere([](sc::Random& r) { return r.value() < 0.4f; });
   EXPECT_TRUE(life::mutation(sect, p));
   EXPECT_EQ(p.linggen(), 3);
-  EXPECT_TRUE(p.hastag(7));
+  EXPECT_TRUE(p.hastag(Trait::Prodigy));
   EXPECT_EQ(std::count(p.lgs.begin(), p.lgs.end(), true), 1);
   EXPECT_LT(std::find(p.lgs.begin(), p.lgs.end(), true) - p.lgs.begin(), 5);  // a common one
   EXPECT_EQ(own(p).back(), std::vector<int>{99});
@@ -353,16 +354,16 @@ TEST_F(RareEvents, MutationOfTheWorstRoot) {
 
 TEST_F(RareEvents, AFeudWithAWeakerSupervisor) {
   person& boss = add(1, 0);
-  boss.set_job(3);
+  boss.set_job(supervisor_post(3));
   sect.ints["work3boss"] = boss.id;
   person& p = add(2, 0);
-  p.set_job(31);
+  p.set_job(line_leader_post(3, 1));
   EXPECT_TRUE(life::feudwithsupervisor(sect, p));
   EXPECT_TRUE(holds(p.enemy, boss.id));
   EXPECT_EQ(own(boss).back(), (std::vector<int>{75, p.id, boss.id, 3}));
 
   person& q = add(0, 0);
-  q.set_job(32);
+  q.set_job(line_leader_post(3, 2));
   EXPECT_FALSE(life::feudwithsupervisor(sect, q));  // the supervisor is not weaker
 }
 

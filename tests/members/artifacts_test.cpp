@@ -178,8 +178,8 @@ TEST_F(ArtifactsTest, CutTowardZeroKeepsTwoDecimalsOfARisk) {
 }
 
 TEST_F(ArtifactsTest, GiftSearch) {
-  person& giver = add(3);
-  person& taker = add(4);
+  person& giver = add(Sex::Male);
+  person& taker = add(Sex::Female);
   auto mine = [&](int type, int id) -> equip& {
     equip& e = addequip(type, id);
     e._owner = giver.id;

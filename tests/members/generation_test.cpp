@@ -56,7 +56,7 @@ int cyclicrun(const person& p, int count) {
 TEST_F(GenerationTest, ElementsFollowTheRootQuality) {
   std::array<int, 8> seen{};
   for (int i = 0; i < 4000; ++i) {
-    person& p = members::creatperson(sect, 3 + i % 2, i % 8);
+    person& p = members::creatperson(sect, i % 2 ? Sex::Female : Sex::Male, i % 8);
     int q = p.linggen();
     ++seen[q];
     int common = static_cast<int>(std::count(p.lgs.begin(), p.lgs.begin() + 5, true));
@@ -84,30 +84,36 @@ TEST_F(GenerationTest, QualityDrawFollowsTheWeights) {
 TEST_F(GenerationTest, TraitsAreFewAndExclusive) {
   std::array<int, 25> seen{};
   for (int i = 0; i < 20000; ++i) {
-    person& p = members::creatperson(sect, 3 + i % 2, 4);
+    person& p = members::creatperson(sect, i % 2 ? Sex::Female : Sex::Male, 4);
     EXPECT_LE(p.tags.size(), 3u);
     std::vector<int> sorted = p.tags;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_FALSE(p.hastag(0) && p.hastag(9));
-    EXPECT_FALSE(p.hastag(10) && p.hastag(19));
-    if (p.hastag(0)) {
-      EXPECT_EQ(*p.face.find("body"), p.sex() == 4 ? 3 : 8);
+    EXPECT_FALSE(p.hastag(Trait::Beautiful) && p.hastag(Trait::Plain));
+    EXPECT_FALSE(p.hastag(Trait::HotTempered) && p.hastag(Trait::Kindhearted));
+    if (p.hastag(Trait::Beautiful)) {
+      EXPECT_EQ(*p.face.find("body"), p.sex() == Sex::Female ? 3 : 8);
     }
     for (int t : p.tags) ++seen[t];
   }
-  for (int t : {0, 1, 2, 3, 9, 10, 11, 13, 19}) EXPECT_GT(seen[t], 500) << t;
-  for (int t : {14, 15, 16, 17, 18, 20, 21, 22, 23, 24}) EXPECT_EQ(seen[t], 0) << t;
+  // The common draws, and the traits only events give.
+  for (Trait t : {Trait::Beautiful, Trait::Robust, Trait::Perceptive, Trait::Diligent, Trait::Plain,
+                  Trait::HotTempered, Trait::Injured, Trait::Amorous, Trait::Kindhearted})
+    EXPECT_GT(seen[to_int(t)], 500) << to_int(t);
+  for (Trait t : {Trait::Celibate, Trait::Fallen, Trait::DaoBody, Trait::Ruthless, Trait::Ambitious,
+                  Trait::FoxCompanion, Trait::CatCompanion, Trait::FoxBlood, Trait::CatBlood,
+                  Trait::InnerDemon})
+    EXPECT_EQ(seen[to_int(t)], 0) << to_int(t);
 }
 
 TEST_F(GenerationTest, IdsAreConsecutiveAndNamesDrawn) {
-  members::creatperson(sect, 3, 1);
-  person& a = members::creatperson(sect, 3, 1);
-  person& b = members::creatperson(sect, 4, 1);
+  members::creatperson(sect, Sex::Male, 1);
+  person& a = members::creatperson(sect, Sex::Male, 1);
+  person& b = members::creatperson(sect, Sex::Female, 1);
   EXPECT_EQ(a.id, 1);
   EXPECT_EQ(b.id, 2);
   EXPECT_EQ(sect.persons.at(2).get(), &b);
-  EXPECT_EQ(b.sex(), 4);
+  EXPECT_EQ(b.sex(), Sex::Female);
   EXPECT_NE(dns::af["allnamel"].find(a.namel), std::string::npos);
   EXPECT_NE(dns::af["allnamef"].find(a.namef), std::string::npos);
   EXPECT_NE(dns::af["allnamef1"].find(b.namef), std::string::npos);
@@ -119,11 +125,11 @@ TEST_F(GenerationTest, NewPersonGetsTheManualsItMayUse) {
   b->effect[0] = 6;
   b->cond.c3[0] = 2;
   sect.books[0] = std::move(b);
-  EXPECT_FLOAT_EQ(members::creatperson(sect, 3, 3)._effect0[0], 6);
+  EXPECT_FLOAT_EQ(members::creatperson(sect, Sex::Male, 3)._effect0[0], 6);
 }
 
 struct BeautyCase {
-  int type;
+  Sex sex;
   const char* key;
   int from, to;
 };
@@ -132,19 +138,20 @@ class Beauty : public MembersTest, public testing::WithParamInterface<BeautyCase
 
 TEST_P(Beauty, EditsThePartsOfItsTable) {
   person p;
-  p.face = randomface(GetParam().type);
+  p.face = randomface(GetParam().sex);
   p.face.set(GetParam().key, GetParam().from);
   members::beauty(p);
   EXPECT_EQ(*p.face.find(GetParam().key), GetParam().to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Beauty,
-                         testing::Values(BeautyCase{4, "body", 0, 3}, BeautyCase{4, "eye", 11, 8},
-                                         BeautyCase{4, "eye", 2, 2}, BeautyCase{4, "mou", 1, 10},
-                                         BeautyCase{4, "mou", 2, 2}, BeautyCase{4, "brow", 2, 2},
-                                         BeautyCase{3, "body", 0, 8}, BeautyCase{3, "eye", 13, 2},
-                                         BeautyCase{3, "eye", 3, 3}, BeautyCase{3, "mou", 9, 4},
-                                         BeautyCase{3, "mou", 2, 2}, BeautyCase{3, "brow", 6, 0},
-                                         BeautyCase{3, "brow", 3, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Beauty,
+    testing::Values(BeautyCase{Sex::Female, "body", 0, 3}, BeautyCase{Sex::Female, "eye", 11, 8},
+                    BeautyCase{Sex::Female, "eye", 2, 2}, BeautyCase{Sex::Female, "mou", 1, 10},
+                    BeautyCase{Sex::Female, "mou", 2, 2}, BeautyCase{Sex::Female, "brow", 2, 2},
+                    BeautyCase{Sex::Male, "body", 0, 8}, BeautyCase{Sex::Male, "eye", 13, 2},
+                    BeautyCase{Sex::Male, "eye", 3, 3}, BeautyCase{Sex::Male, "mou", 9, 4},
+                    BeautyCase{Sex::Male, "mou", 2, 2}, BeautyCase{Sex::Male, "brow", 6, 0},
+                    BeautyCase{Sex::Male, "brow", 3, 3}));
 
 }  // namespace

@@ -96,24 +96,26 @@ TEST_F(ItemsTest, RequiredWeaponKind) {
 }
 
 struct SexCase {
-  int type;
+  Sex sex;
   std::array<int, 2> c0;
   bool fits;
 };
+constexpr Sex kNeither = from_int<Sex>(5);  // a face type of no sex: no lock applies
 
 class SexLock : public MembersTest, public testing::WithParamInterface<SexCase> {};
 
 TEST_P(SexLock, FaceTypeDecides) {
   cond c;
   c.c0 = GetParam().c0;
-  EXPECT_EQ(add(GetParam().type).ccond(sect, c), GetParam().fits);
+  EXPECT_EQ(add(GetParam().sex).ccond(sect, c), GetParam().fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SexLock,
-                         testing::Values(SexCase{3, {2, 1}, true}, SexCase{4, {2, 1}, false},
-                                         SexCase{3, {1, 2}, false}, SexCase{4, {1, 2}, true},
-                                         SexCase{3, {0, 1}, false}, SexCase{4, {1, 0}, false},
-                                         SexCase{4, {0, 1}, true}, SexCase{5, {0, 0}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SexLock,
+    testing::Values(SexCase{Sex::Male, {2, 1}, true}, SexCase{Sex::Female, {2, 1}, false},
+                    SexCase{Sex::Male, {1, 2}, false}, SexCase{Sex::Female, {1, 2}, true},
+                    SexCase{Sex::Male, {0, 1}, false}, SexCase{Sex::Female, {1, 0}, false},
+                    SexCase{Sex::Female, {0, 1}, true}, SexCase{kNeither, {0, 0}, true}));
 
 TEST_F(ItemsTest, RootQualityAndElementLocks) {
   person& p = add();
@@ -226,7 +228,7 @@ TEST_F(ItemsTest, ManualsAddUpForThoseWhoMayUseThem) {
 
 TEST_F(ItemsTest, ArtifactJsonKeepsFieldOrderAndSpiritFace) {
   equip& e = adventure::createquip(sect, 6, 2, 4);
-  e.soulface = randomsoulface(4);
+  e.soulface = randomsoulface(Sex::Female);
   e.name();
   e.faceto();
   std::string text = tojson(e);
@@ -303,8 +305,8 @@ TEST_F(ItemsTest, TextsOfEveryKindAndGradeExist) {
   EXPECT_FALSE(all.geteffs().empty());
   for (int lv = 1; lv <= 9; ++lv) EXPECT_FALSE(adventure::goldequip(sect, lv).name().empty());
   person p;
-  members::creatname(p, 3);
-  members::creatname(p, 4);
+  members::creatname(p, Sex::Male);
+  members::creatname(p, Sex::Female);
   EXPECT_EQ(log.lines, std::vector<std::string>{});
 }
 

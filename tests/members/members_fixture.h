@@ -22,8 +22,8 @@ class MembersTest : public testing::Test {
   }
   void TearDown() override { texts_.restore(); }
 
-  // A present member of face type `type` stored under the next id, of age 0.
-  person& add(int type = 3) { return support::add_member(sect, {.sex = type, .age = 0}); }
+  // A present member of a sex stored under the next id, of age 0.
+  person& add(Sex sex = Sex::Male) { return support::add_member(sect, {.sex = sex, .age = 0}); }
 
   // An artifact of slot `type` under `id`, allowing everybody.
   equip& addequip(int type, int id, int type1 = 2) {

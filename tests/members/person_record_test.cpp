@@ -105,8 +105,8 @@ TEST(PersonRecord, OldHighStageReadsAsNineWithoutMarking) {
 TEST(PersonRecord, AppendersKeepRepeats) {
   person p;
   p.onchange = false;
-  p.addtag(4);
-  p.addtag(4);
+  p.addtag(Trait::Lucky);
+  p.addtag(Trait::Lucky);
   EXPECT_EQ(p.tags, (std::vector<int>{4, 4}));
   EXPECT_TRUE(p.onchange);
   p.onchange = false;
@@ -200,7 +200,7 @@ TEST_F(MembersTest, DroppingTheInheritanceZeroesItsBonus) {
 }
 
 TEST_F(MembersTest, GeneratedPersonRoundTripsThroughJson) {
-  person& p = members::creatperson(sect, 4, 2);
+  person& p = members::creatperson(sect, Sex::Female, 2);
   p.history = {{3, 13, 16}, {4, 12, 0}};
   p.children = {5, 6};
   p._effect1[8] = 0.1f;

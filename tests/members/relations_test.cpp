@@ -16,7 +16,7 @@ class RelationsTest : public MembersTest {
   // n members of alternating sex, none marked changed.
   std::vector<person*> people(int n) {
     std::vector<person*> made;
-    for (int i = 0; i < n; ++i) made.push_back(&add(3 + i % 2));
+    for (int i = 0; i < n; ++i) made.push_back(&add(i % 2 ? Sex::Female : Sex::Male));
     for (person* p : made) p->onchange = false;
     return made;
   }
@@ -201,7 +201,7 @@ TEST_F(RelationsTest, FeudIsTakenUpByPresentRelativesEveryTime) {
 
   ps[1]->clearenemy(sect);
   EXPECT_EQ(ps[1]->enemy, (std::vector<int>{7, 7}));
-  ps[7]->addtag(19);
+  ps[7]->addtag(Trait::Kindhearted);
   ps[1]->clearenemy(sect);
   EXPECT_TRUE(ps[1]->enemy.empty());
 }

@@ -53,7 +53,7 @@ const std::vector<std::string> kFaceKeys = {
     "hairhue", "clothval", "clothsat", "clothhue", "eyeval",  "eyesat",  "eyehue"};
 
 struct FaceRange {
-  int type;
+  Sex sex;
   std::map<std::string, std::pair<int, int>> expected;  // every key, both ends reached
 };
 
@@ -68,37 +68,38 @@ std::map<std::string, std::pair<int, int>> colour_ranges() {
   return r;
 }
 
-FaceRange range_of(int type, std::map<std::string, std::pair<int, int>> parts) {
+FaceRange range_of(Sex sex, std::map<std::string, std::pair<int, int>> parts) {
   auto r = colour_ranges();
   r.merge(parts);
-  r["type"] = {type, type};
-  return {type, r};
+  r["type"] = {to_int(sex), to_int(sex)};
+  return {sex, r};
 }
 
 TEST(RandomFace, EveryKeyInTableOrder) {
-  for (int type : {3, 4}) EXPECT_EQ(keys_of(randomface(type)), kFaceKeys) << type;
+  for (Sex sex : {Sex::Male, Sex::Female})
+    EXPECT_EQ(keys_of(randomface(sex)), kFaceKeys) << to_int(sex);
 }
 
 TEST(RandomFace, EachKeyCoversExactlyItsRangeForEachSex) {
   const FaceRange cases[] = {
-      range_of(3, {{"body", {0, 9}},
-                   {"bhair", {0, 7}},
-                   {"fhair", {0, 7}},
-                   {"cloth", {0, 2}},
-                   {"brow", {0, 8}},
-                   {"eye", {0, 13}},
-                   {"mou", {0, 12}}}),
-      range_of(4, {{"body", {0, 3}},
-                   {"bhair", {0, 5}},
-                   {"fhair", {0, 11}},
-                   {"cloth", {0, 8}},
-                   {"brow", {0, 7}},
-                   {"eye", {0, 13}},
-                   {"mou", {0, 14}}}),
+      range_of(Sex::Male, {{"body", {0, 9}},
+                           {"bhair", {0, 7}},
+                           {"fhair", {0, 7}},
+                           {"cloth", {0, 2}},
+                           {"brow", {0, 8}},
+                           {"eye", {0, 13}},
+                           {"mou", {0, 12}}}),
+      range_of(Sex::Female, {{"body", {0, 3}},
+                             {"bhair", {0, 5}},
+                             {"fhair", {0, 11}},
+                             {"cloth", {0, 8}},
+                             {"brow", {0, 7}},
+                             {"eye", {0, 13}},
+                             {"mou", {0, 14}}}),
   };
   for (const FaceRange& c : cases) {
-    Spread s = spread_of([&] { return randomface(c.type); });
-    EXPECT_EQ(s.by_key, c.expected) << "type " << c.type;
+    Spread s = spread_of([&] { return randomface(c.sex); });
+    EXPECT_EQ(s.by_key, c.expected) << "type " << to_int(c.sex);
   }
 }
 
@@ -106,7 +107,7 @@ TEST(RandomFace, EachKeyCoversExactlyItsRangeForEachSex) {
 // integers with the upper bound left out.
 TEST(RandomFace, DrawsInTheDocumentedOrderAndForm) {
   sc::random_source().seed(7);
-  const facemap face = randomface(4);
+  const facemap face = randomface(Sex::Female);
   sc::Random replay(7);
   auto part = [&](int top) { return static_cast<int>(replay.range(0.0f, top + 0.99f)); };
   std::vector<int> expected = {4,       part(3), part(5),  part(11), 0,
@@ -128,9 +129,10 @@ TEST(SoulFace, FixedColoursSpiritEarNoClothes) {
   const std::vector<std::string> keys = {
       "type",    "body", "bodyval", "bodysat", "bodyhue", "bhair",  "fhair",  "hairval", "hairsat",
       "hairhue", "ear",  "cloth",   "brow",    "eye",     "eyeval", "eyesat", "eyehue",  "mou"};
-  for (int type : {3, 4}) {
-    const int k = type - 3;
-    Spread s = spread_of([&] { return randomsoulface(type); }, 5000);
+  for (Sex sex : {Sex::Male, Sex::Female}) {
+    const int type = to_int(sex);
+    const int k = sex_row(sex);
+    Spread s = spread_of([&] { return randomsoulface(sex); }, 5000);
     std::map<std::string, std::pair<int, int>> expected = {
         {"type", {type, type}},     {"body", {0, k ? 3 : 9}}, {"bodyval", {140, 140}},
         {"bodysat", {20, 20}},      {"bodyhue", {0, 0}},      {"bhair", {0, k ? 5 : 7}},
@@ -139,7 +141,7 @@ TEST(SoulFace, FixedColoursSpiritEarNoClothes) {
         {"brow", {0, k ? 7 : 8}},   {"eye", {0, 13}},         {"eyeval", {100, 100}},
         {"eyesat", {200, 200}},     {"eyehue", {230, 230}},   {"mou", {0, k ? 14 : 12}}};
     EXPECT_EQ(s.by_key, expected) << "type " << type;
-    const facemap face = randomsoulface(type);
+    const facemap face = randomsoulface(sex);
     EXPECT_EQ(keys_of(face), keys);
     EXPECT_EQ(face.size(), 18u);
   }
@@ -152,8 +154,8 @@ facemap face_of(std::initializer_list<std::pair<const char*, int>> values) {
 }
 
 // A full face whose every value tells its owner: parts and colours of two ranges.
-facemap parent(int type, int base) {
-  facemap f = face_of({{"type", type}});
+facemap parent(Sex sex, int base) {
+  facemap f = face_of({{"type", to_int(sex)}});
   int v = base;
   for (size_t i = 1; i < kFaceKeys.size(); ++i) f.set(kFaceKeys[i], v++);
   return f;
@@ -166,7 +168,7 @@ const char* const kKeptKeys[] = {"type", "body", "ear", "cloth", "brow", "eye", 
 
 struct Birth {
   const char* name;
-  int type;
+  Sex sex;
   facemap face1, face2;
   bool copies_first;  // the parts come from face1
   int fhair_top, bhair_top;
@@ -181,7 +183,7 @@ TEST_P(BeanFace, PartsOfOneParentColoursOfTheOtherNewHair) {
   sc::random_source().seed(99);
   Spread hair;
   for (int i = 0; i < 4000; ++i) {
-    const facemap child = beanface(b.type, b.face1, b.face2);
+    const facemap child = beanface(b.sex, b.face1, b.face2);
     ASSERT_EQ(keys_of(child), keys_of(parts));
     for (const char* key : kKeptKeys) ASSERT_EQ(at(child, key), at(parts, key)) << key;
     for (const char* key : kColourKeys) ASSERT_EQ(at(child, key), at(colours, key)) << key;
@@ -195,21 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
     Births, BeanFace,
     ::testing::Values(
         // A son of a mother (face1) and a father takes the father's parts and ear.
-        Birth{"son", 3, parent(4, 100), parent(3, 200), false, 7, 7},
-        Birth{"daughter", 4, parent(4, 100), parent(3, 200), true, 11, 5},
+        Birth{"son", Sex::Male, parent(Sex::Female, 100), parent(Sex::Male, 200), false, 7, 7},
+        Birth{"daughter", Sex::Female, parent(Sex::Female, 100), parent(Sex::Male, 200), true, 11,
+              5},
         // face1 not of the requested type: face2 is copied whatever its own type, and the
         // hair follows the requested type.
-        Birth{"daughter_of_two_fathers", 4, parent(3, 100), parent(3, 200), false, 11, 5},
-        Birth{"son_of_two_mothers", 3, parent(4, 100), parent(4, 200), false, 7, 7}),
+        Birth{"daughter_of_two_fathers", Sex::Female, parent(Sex::Male, 100),
+              parent(Sex::Male, 200), false, 11, 5},
+        Birth{"son_of_two_mothers", Sex::Male, parent(Sex::Female, 100), parent(Sex::Female, 200),
+              false, 7, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeanFaceOwnership, TheChildsFaceIsItsOwn) {
-  const facemap mother = parent(4, 100), father = parent(3, 200);
-  facemap child = beanface(3, mother, father);
+  const facemap mother = parent(Sex::Female, 100), father = parent(Sex::Male, 200);
+  facemap child = beanface(Sex::Male, mother, father);
   child.set("ear", 2);
   child.set("bodyval", 1);
-  EXPECT_EQ(entries_of(mother), entries_of(parent(4, 100)));
-  EXPECT_EQ(entries_of(father), entries_of(parent(3, 200)));
+  EXPECT_EQ(entries_of(mother), entries_of(parent(Sex::Female, 100)));
+  EXPECT_EQ(entries_of(father), entries_of(parent(Sex::Male, 200)));
 }
 
 }  // namespace

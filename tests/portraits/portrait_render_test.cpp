@@ -19,9 +19,9 @@ namespace {
 const char* const kParts[] = {"body", "ear",   "brow",  "mou",    "eye",
                               "eyeb", "fhair", "bhair", "tattoo", "cloth"};
 
-facemap sample_face(int type, int seed = 5) {
+facemap sample_face(Sex sex, int seed = 5) {
   sc::random_source().seed(seed);
-  return randomface(type);
+  return randomface(sex);
 }
 
 // The generators of the game's scene in a headless engine, an image to show portraits on,
@@ -45,11 +45,12 @@ class Portrait : public ::testing::Test {
     return g;
   }
   // Starts a render on an owner standing in for the scene controller.
-  void start(sc::Node* generator, const facemap& face, int age, sc::Image* img, int fami) {
+  void start(sc::Node* generator, const facemap& face, int age, sc::Image* img,
+             Origin fami = Origin::Wanderer) {
     engine.routines().start(&owner, generator->get<faceCamera>()->creatface(face, age, img, fami));
   }
   // Dressing alone, as step 1 does it.
-  sc::Node& dressed(const facemap& face, int age, int fami = 0) {
+  sc::Node& dressed(const facemap& face, int age, Origin fami = Origin::Wanderer) {
     EXPECT_TRUE(dress_portrait(*shared(), face, age, fami, engine.resources()));
     return *shared();
   }
@@ -66,7 +67,7 @@ class Portrait : public ::testing::Test {
     return ref && ref->material ? &*ref->material : nullptr;
   }
   // A full render through the routine, read back from the image.
-  sc::Bitmap portrait(const facemap& face, int age, int fami = 0) {
+  sc::Bitmap portrait(const facemap& face, int age, Origin fami = Origin::Wanderer) {
     start(shared(), face, age, image, fami);
     engine.run_frames(2);
     EXPECT_TRUE(image->sprite.texture);
@@ -96,19 +97,20 @@ TEST_F(Portrait, SceneHasBothGeneratorsWithTheTenParts) {
 }
 
 struct AtlasCase {
-  int type, age;
+  Sex sex;
+  int age;
   const char* body;   // the body sprite of a face whose body index is 2
   const char* cloth;  // and whose clothes index is 1
 };
 
 TEST_F(Portrait, AgeFourteenWearsTheChildAtlasFifteenTheAdultOne) {
-  const AtlasCase cases[] = {{3, 14, "c1_body0", "c1_cloth0"},
-                             {4, 14, "c2_body0", "c2_cloth0"},
-                             {3, 15, "c3_body2", "c3_cloth1"},
-                             {4, 15, "c4_body2", "c4_cloth1"},
-                             {3, 0, "c1_body0", "c1_cloth0"}};
+  const AtlasCase cases[] = {{Sex::Male, 14, "c1_body0", "c1_cloth0"},
+                             {Sex::Female, 14, "c2_body0", "c2_cloth0"},
+                             {Sex::Male, 15, "c3_body2", "c3_cloth1"},
+                             {Sex::Female, 15, "c4_body2", "c4_cloth1"},
+                             {Sex::Male, 0, "c1_body0", "c1_cloth0"}};
   for (const AtlasCase& c : cases) {
-    facemap face = sample_face(c.type);
+    facemap face = sample_face(c.sex);
     face.set("body", 2);
     face.set("cloth", 1);
     face.set("eye", 3);
@@ -128,28 +130,31 @@ TEST_F(Portrait, AgeFourteenWearsTheChildAtlasFifteenTheAdultOne) {
 }
 
 struct TattooCase {
-  int age, fami;
+  int age;
+  Origin fami;
   bool shows;
 };
 
-TEST_F(Portrait, OnlyAnAdultOfOriginSevenShowsTheTattoo) {
-  for (const TattooCase& c : {TattooCase{30, 7, true}, TattooCase{30, 0, false},
-                              TattooCase{30, -1, false}, TattooCase{10, 7, false}}) {
-    const sc::Node& g = dressed(sample_face(4), c.age, c.fami);
-    EXPECT_EQ(shown(g, "tattoo"), c.shows ? "c4_tattoo0" : "hidden") << c.age << "/" << c.fami;
+TEST_F(Portrait, OnlyAnAdultOfTheEvilPathShowsTheTattoo) {
+  for (const TattooCase& c :
+       {TattooCase{30, Origin::EvilPath, true}, TattooCase{30, Origin::Wanderer, false},
+        TattooCase{30, Origin::Sect, false}, TattooCase{10, Origin::EvilPath, false}}) {
+    const sc::Node& g = dressed(sample_face(Sex::Female), c.age, c.fami);
+    EXPECT_EQ(shown(g, "tattoo"), c.shows ? "c4_tattoo0" : "hidden")
+        << c.age << "/" << to_int(c.fami);
   }
 }
 
 TEST_F(Portrait, NoClothesOnAnAdultSpiritButAChildAlwaysDressed) {
-  facemap spirit = randomsoulface(3);
+  facemap spirit = randomsoulface(Sex::Male);
   EXPECT_EQ(shown(dressed(spirit, 100), "cloth"), "hidden");
   EXPECT_EQ(shown(dressed(spirit, 8), "cloth"), "c1_cloth0");
-  EXPECT_EQ(shown(dressed(sample_face(3), 40), "cloth"),
-            "c3_cloth" + std::to_string(*sample_face(3).find("cloth")));
+  EXPECT_EQ(shown(dressed(sample_face(Sex::Male), 40), "cloth"),
+            "c3_cloth" + std::to_string(*sample_face(Sex::Male).find("cloth")));
 }
 
 TEST_F(Portrait, ColourMaterialsCarryTheFacesColours) {
-  facemap face = sample_face(4);
+  facemap face = sample_face(Sex::Female);
   const sc::Node& g = dressed(face, 30);
   auto params_of = [&](const char* stem) {
     const std::string s(stem);
@@ -177,8 +182,8 @@ TEST_F(Portrait, ColourMaterialsCarryTheFacesColours) {
 }
 
 TEST_F(Portrait, AClothlessChildWearsTheClothesMaterialAtItsDefaults) {
-  dressed(sample_face(3), 30);  // an earlier dressing set clothes colours
-  const sc::Node& g = dressed(randomsoulface(3), 8);
+  dressed(sample_face(Sex::Male), 30);  // an earlier dressing set clothes colours
+  const sc::Node& g = dressed(randomsoulface(Sex::Male), 8);
   const sc::Material* m = material_of(g, "cloth");
   ASSERT_TRUE(m);
   auto shift = m->hsv_shift();
@@ -190,7 +195,7 @@ TEST_F(Portrait, AClothlessChildWearsTheClothesMaterialAtItsDefaults) {
 
 TEST_F(Portrait, PetEarsKeepTheirOwnColoursOrdinaryAndSpiritEarsTakeTheSkin) {
   for (int ear : {0, 1, 2, 3}) {
-    facemap face = sample_face(3);
+    facemap face = sample_face(Sex::Male);
     face.set("ear", ear);
     const sc::Node& g = dressed(face, 20);
     EXPECT_EQ(shown(g, "ear"), "c3_ear" + std::to_string(ear));
@@ -206,7 +211,7 @@ TEST_F(Portrait, PetEarsKeepTheirOwnColoursOrdinaryAndSpiritEarsTakeTheSkin) {
 }
 
 TEST_F(Portrait, AnIndexBeyondTheArtDrawsNothingAndTheRenderGoesOn) {
-  facemap face = sample_face(3);
+  facemap face = sample_face(Sex::Male);
   face.set("fhair", 40);
   face.set("body", -3);
   const sc::Bitmap out = portrait(face, 30);
@@ -217,7 +222,7 @@ TEST_F(Portrait, AnIndexBeyondTheArtDrawsNothingAndTheRenderGoesOn) {
 }
 
 TEST_F(Portrait, AFaceMissingAPartOrColourIsNotRendered) {
-  const facemap full = sample_face(4);
+  const facemap full = sample_face(Sex::Female);
   std::vector<std::string> needed = {
       "type",    "body",     "bhair",    "fhair",    "ear",     "cloth",   "brow",
       "eye",     "mou",      "bodyval",  "bodysat",  "bodyhue", "hairval", "hairsat",
@@ -228,7 +233,7 @@ TEST_F(Portrait, AFaceMissingAPartOrColourIsNotRendered) {
       if (e.key != missing) face.set(e.key, e.value);
     EXPECT_FALSE(face_renderable(face)) << missing;
     sc::Node* g = one_off("fc_" + missing);
-    start(g, face, 30, image, 0);
+    start(g, face, 30, image);
     engine.run_frames(3);
     EXPECT_FALSE(image->sprite.texture) << missing;
     EXPECT_FALSE(engine.root().find("portraits/fc_" + missing)) << "a one-off generator stays";
@@ -237,16 +242,16 @@ TEST_F(Portrait, AFaceMissingAPartOrColourIsNotRendered) {
   odd.set("type", 5);
   EXPECT_FALSE(face_renderable(odd));
   EXPECT_TRUE(face_renderable(full));
-  EXPECT_TRUE(face_renderable(randomsoulface(3)));  // no clothes, no clothes colours
+  EXPECT_TRUE(face_renderable(randomsoulface(Sex::Male)));  // no clothes, no clothes colours
 }
 
 TEST_F(Portrait, TheRoutineDressesRendersAndRestoresInThreeFrames) {
   sc::Camera* camera = shared()->get<sc::Camera>();
   const auto earlier = std::make_shared<sc::RenderTexture>(8, 8);
   camera->target_texture = earlier;
-  const facemap face = sample_face(3);
+  const facemap face = sample_face(Sex::Male);
 
-  start(shared(), face, 30, image, 0);  // step 1 at once: dressed, nothing shown yet
+  start(shared(), face, 30, image);  // step 1 at once: dressed, nothing shown yet
   EXPECT_EQ(shown(*shared(), "body"), "c3_body" + std::to_string(*face.find("body")));
   EXPECT_FALSE(image->sprite.texture);
   EXPECT_EQ(camera->target_texture, earlier);
@@ -274,8 +279,8 @@ TEST_F(Portrait, AOneOffGeneratorIsGoneAfterItsRenderTheSharedOneStays) {
   ASSERT_TRUE(g);
   sc::Image& other = tile->create_child("other")->add<sc::Image>();
   engine.run_frames(1);
-  start(g, sample_face(4), 30, &other, 0);
-  start(shared(), sample_face(3), 30, image, 0);
+  start(g, sample_face(Sex::Female), 30, &other);
+  start(shared(), sample_face(Sex::Male), 30, image);
   engine.run_frames(1);
   EXPECT_TRUE(engine.root().find("portraits/fc0"));
   EXPECT_TRUE(other.sprite.texture);
@@ -286,7 +291,7 @@ TEST_F(Portrait, AOneOffGeneratorIsGoneAfterItsRenderTheSharedOneStays) {
 
 TEST_F(Portrait, AGeneratorClonedJustNowIsPlacedBeforeItRenders) {
   sc::Node* g = one_off("fresh");
-  start(g, sample_face(4), 30, image, 0);  // no layout pass between the clone and the render
+  start(g, sample_face(Sex::Female), 30, image);  // no layout pass between the clone and the render
   engine.run_frames(1);
   ASSERT_TRUE(image->sprite.texture);
   const sc::Bitmap& out = image->sprite.texture->bitmap();
@@ -296,8 +301,8 @@ TEST_F(Portrait, AGeneratorClonedJustNowIsPlacedBeforeItRenders) {
 TEST_F(Portrait, WithoutAnImageOrWithItRemovedNothingIsReadBack) {
   sc::Node* g = one_off("fc1");
   engine.run_frames(1);
-  start(g, sample_face(4), 30, nullptr, 0);
-  start(shared(), sample_face(3), 30, image, 0);
+  start(g, sample_face(Sex::Female), 30, nullptr);
+  start(shared(), sample_face(Sex::Male), 30, image);
   tile->destroy();
   engine.run_frames(3);
   EXPECT_FALSE(engine.root().find("portraits/fc1"));
@@ -307,7 +312,7 @@ TEST_F(Portrait, WithoutAnImageOrWithItRemovedNothingIsReadBack) {
 TEST_F(Portrait, AGeneratorRemovedMidRenderEndsTheRoutineQuietly) {
   sc::Node* g = one_off("fc2");
   engine.run_frames(1);
-  start(g, sample_face(4), 30, image, 0);
+  start(g, sample_face(Sex::Female), 30, image);
   g->destroy();
   sc::flush_destroyed();  // gone before the routine's next step
   engine.run_frames(3);
@@ -357,8 +362,8 @@ uint8_t alpha_at(const sc::Node& generator, const char* part, int x, int y) {
 }
 
 TEST_F(Portrait, HairHueChangesTheHairAndNothingElse) {
-  for (int type : {3, 4}) {
-    facemap face = sample_face(type, 11);
+  for (Sex sex : {Sex::Male, Sex::Female}) {
+    facemap face = sample_face(sex, 11);
     face.set("hairhue", 20);
     const sc::Bitmap a = portrait(face, 30);
     face.set("hairhue", 200);
@@ -371,8 +376,8 @@ TEST_F(Portrait, HairHueChangesTheHairAndNothingElse) {
         const bool hair = alpha_at(*shared(), "fhair", x, y) || alpha_at(*shared(), "bhair", x, y);
         (hair ? hair_changed : elsewhere_changed) += differs;
       }
-    EXPECT_GT(hair_changed, 1000) << "type " << type;
-    EXPECT_EQ(elsewhere_changed, 0) << "type " << type;
+    EXPECT_GT(hair_changed, 1000) << "type " << to_int(sex);
+    EXPECT_EQ(elsewhere_changed, 0) << "type " << to_int(sex);
   }
 }
 
@@ -380,20 +385,22 @@ TEST_F(Portrait, NoFaceIsBlank) {
   struct Kind {
     const char* name;
     facemap face;
-    int age, fami;
+    int age;
+    Origin fami;
   };
   std::vector<Kind> kinds;
   sc::random_source().seed(3);
   for (int i = 0; i < 6; ++i) {
-    kinds.push_back({"man", randomface(3), 30, i});
-    kinds.push_back({"woman", randomface(4), 30, 7});
-    kinds.push_back({"boy", randomface(3), 9, 0});
-    kinds.push_back({"girl", randomface(4), 14, 0});
-    kinds.push_back({"spirit", randomsoulface(3 + i % 2), 100, 0});
+    kinds.push_back({"man", randomface(Sex::Male), 30, from_int<Origin>(i)});
+    kinds.push_back({"woman", randomface(Sex::Female), 30, Origin::EvilPath});
+    kinds.push_back({"boy", randomface(Sex::Male), 9, Origin::Wanderer});
+    kinds.push_back({"girl", randomface(Sex::Female), 14, Origin::Wanderer});
+    kinds.push_back(
+        {"spirit", randomsoulface(i % 2 ? Sex::Female : Sex::Male), 100, Origin::Wanderer});
   }
-  facemap pet = randomface(4);
+  facemap pet = randomface(Sex::Female);
   pet.set("ear", 3);
-  kinds.push_back({"pet", pet, 3, -1});
+  kinds.push_back({"pet", pet, 3, Origin::Sect});
   for (const Kind& k : kinds) {
     const sc::Bitmap out = portrait(k.face, k.age, k.fami);
     int opaque = 0;

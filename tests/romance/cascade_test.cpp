@@ -31,14 +31,14 @@ TEST_F(Cascade, EachRowRunsInItsPlace) {
        [this]() -> person& {
          person& p = add(1, 0);
          p.lvuptime = 100;
-         p.set_fami(2);
+         p.set_fami(Origin::MinorClan);
          return p;
        },
-       [](person& p) { return p.hastag(14); }},
+       [](person& p) { return p.hastag(Trait::Celibate); }},
       {"a proposal", 24, 1.0f / 3600,
        [this]() -> person& {
          person& p = add(2, 0);
-         person& x = add(2, 0, life::kFemale);
+         person& x = add(2, 0, Sex::Female);
          p.setfriends(sect, x.id);
          x.setfriends(sect, p.id);
          return p;
@@ -46,17 +46,17 @@ TEST_F(Cascade, EachRowRunsInItsPlace) {
        [this](person& p) {
          return p.onevent && !sect.events.empty() && sect.events.back()[0] == "event78";
        }},
-      {"a pet is near, ten times as likely with trait 4", 29, 1.0f / 36000,
+      {"a pet is near, ten times as likely with Trait::Lucky", 29, 1.0f / 36000,
        [this]() -> person& {
          person& p = add();
-         p.addtag(4);
+         p.addtag(Trait::Lucky);
          return p;
        },
        [this](person& p) { return ownhas(p, 107); }},
       {"tokens from admirers", 43, 1.0f / 3600,
        [this]() -> person& {
          person& p = add();
-         visitor(1, 4, life::kFemale).setfriends(sect, p.id);
+         visitor(1, Origin::Charmer, Sex::Female).setfriends(sect, p.id);
          return p;
        },
        [this](person& p) { return ownhas(p, 135); }},

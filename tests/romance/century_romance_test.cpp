@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kMembers = 60;
 constexpr int kYears = 100;
-constexpr int kTicksPerYear = 36;
 
 class RomanceCentury : public Romance {
  protected:

@@ -1,5 +1,6 @@
 // Births, the vow of solitude and dual cultivation.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -66,8 +67,9 @@ levelseed discriminating(SectState& sect, int level, int other) {
     int quality[2];
     for (int k = 0; k < 2; ++k) {
       sc::random_source().seed(seed);
-      int type = sc::random_source().value() < 0.5f ? 4 : 3;  // the child's sex comes first
-      quality[k] = members::creatperson(sect, type, k == 0 ? level : other).linggen();
+      // The child's sex comes first.
+      Sex sex = sc::random_source().value() < 0.5f ? Sex::Female : Sex::Male;
+      quality[k] = members::creatperson(sect, sex, k == 0 ? level : other).linggen();
     }
     if (quality[0] != quality[1]) return {seed, quality[0]};
   }
@@ -108,7 +110,7 @@ TEST_F(Family, TheNewbornIsTheParentsApprenticeAndChild) {
     SCOPED_TRACE(fathersturn ? "his tick" : "her tick");
     EXPECT_TRUE(child.live());
     EXPECT_FALSE(child.guest());
-    EXPECT_EQ(child.fami(), -1);
+    EXPECT_EQ(child.fami(), Origin::Sect);
     EXPECT_EQ(child.age(), 0);
     EXPECT_EQ(child.level_l(), 0);
     EXPECT_EQ(child.level_s(), 0);
@@ -120,8 +122,8 @@ TEST_F(Family, TheNewbornIsTheParentsApprenticeAndChild) {
     EXPECT_TRUE(holds(she.children, child.id));
     EXPECT_EQ(child.namel, "father");
     // The face of the parent of the child's sex, in the other parent's colours.
-    const person& like = child.sex() == life::kMale ? he : she;
-    const person& other = child.sex() == life::kMale ? she : he;
+    const person& like = child.sex() == Sex::Male ? he : she;
+    const person& other = child.sex() == Sex::Male ? she : he;
     for (const char* part : {"type", "eye", "mou", "brow", "cloth"})
       EXPECT_EQ(*child.face.find(part), *like.face.find(part)) << part;
     for (const char* colour : {"bodyhue", "hairval", "eyehue", "clothsat"})
@@ -140,7 +142,7 @@ TEST_F(Family, AChildOfAPetMayHaveItsEarsAndThenLosesTrait9) {
     auto [he, pet] = couple(2);
     faces({&he, &pet});
     pet.ispet = true;
-    pet.addtag(22);
+    pet.addtag(Trait::FoxBlood);
     pet.face.set("ear", 2);
     he.namel = "owner";
     pet.namel = "pet";
@@ -150,12 +152,12 @@ TEST_F(Family, AChildOfAPetMayHaveItsEarsAndThenLosesTrait9) {
     EXPECT_EQ(child.mother, pet.id);
     if (*child.face.find("ear") == 2) {
       ++withears;
-      EXPECT_TRUE(child.hastag(22));
-      EXPECT_FALSE(child.hastag(9));
+      EXPECT_TRUE(child.hastag(Trait::FoxBlood));
+      EXPECT_FALSE(child.hastag(Trait::Plain));
     } else {
       ++without;
       EXPECT_EQ(*child.face.find("ear"), 0) << "never the pet's face's ears by copy";
-      EXPECT_FALSE(child.hastag(22));
+      EXPECT_FALSE(child.hastag(Trait::FoxBlood));
     }
   }
   EXPECT_GT(withears, 0);
@@ -167,10 +169,10 @@ TEST_F(Family, AParentsBeastEarsMayPassOn) {
   for (int i = 0; i < 40; ++i) {
     auto [he, she] = couple(2);
     faces({&he, &she});
-    she.addtag(23);
+    she.addtag(Trait::CatBlood);
     ASSERT_TRUE(life::childborn(sect, she));
     person& child = newest();
-    if (child.hastag(23)) {
+    if (child.hastag(Trait::CatBlood)) {
       ++passed;
       EXPECT_EQ(*child.face.find("ear"), 3);
     }
@@ -182,29 +184,32 @@ TEST_F(Family, AParentsBeastEarsMayPassOn) {
 TEST_F(Family, TheVowOfSolitude) {
   struct Case {
     const char* what;
-    int lvuptime, realm, fami, trait;
+    int lvuptime, realm;
+    Origin fami;
+    std::optional<Trait> trait;
     bool partner, vows;
   };
-  for (const Case& c : {Case{"a century without progress", 100, 3, 2, -1, false, true},
-                        Case{"not long enough", 99, 3, 2, -1, false, false},
-                        Case{"realm too high", 100, 4, 2, -1, false, false},
-                        Case{"not of origin 2", 100, 1, 1, -1, false, false},
-                        Case{"already vowed", 100, 1, 2, 14, false, false},
-                        Case{"has a partner", 100, 1, 2, -1, true, false}}) {
+  constexpr Origin kMinor = Origin::MinorClan;
+  for (const Case& c : {Case{"a century without progress", 100, 3, kMinor, {}, false, true},
+                        Case{"not long enough", 99, 3, kMinor, {}, false, false},
+                        Case{"realm too high", 100, 4, kMinor, {}, false, false},
+                        Case{"not of a minor clan", 100, 1, Origin::Commoner, {}, false, false},
+                        Case{"already vowed", 100, 1, kMinor, Trait::Celibate, false, false},
+                        Case{"has a partner", 100, 1, kMinor, {}, true, false}}) {
     person& p = add(c.realm, 0);
     p.lvuptime = c.lvuptime;
     p.set_fami(c.fami);
-    if (c.trait != -1) p.addtag(c.trait);
+    if (c.trait) p.addtag(*c.trait);
     if (c.partner) p.setpartner(sect, add().id);
     EXPECT_EQ(life::vowofsolitude(sect, p), c.vows) << c.what;
   }
   for (auto [below, feel, code] : {std::tuple{true, -10, 89}, std::tuple{false, 100, 90}}) {
     person& p = add(2, 0);
     p.lvuptime = 150;
-    p.set_fami(2);
+    p.set_fami(Origin::MinorClan);
     seedwhere([below](sc::Random& r) { return (r.value() < 0.9f) == below; });
     ASSERT_TRUE(life::vowofsolitude(sect, p));
-    EXPECT_TRUE(p.hastag(14)) << "whatever its outcome";
+    EXPECT_TRUE(p.hastag(Trait::Celibate)) << "whatever its outcome";
     EXPECT_EQ(p.feel(), feel);
     EXPECT_EQ(own(p).back(), std::vector<int>{code});
     EXPECT_TRUE(sectwrote({code, p.id}));
@@ -214,28 +219,30 @@ TEST_F(Family, TheVowOfSolitude) {
 TEST_F(Family, DualCultivationNeedsAStalledMemberAndAWillingLowerPartner) {
   struct Case {
     const char* what;
-    int lvuptime, realm, partnerrealm, trait, partnertrait, leader;  // leader: 0, 1 him, 2 her
+    int lvuptime, realm, partnerrealm;
+    std::optional<Trait> trait, partnertrait;
+    int leader;  // 0, 1 him, 2 her
     bool present, happens;
   };
   for (const Case& c : {
-           Case{"both ready", 100, 2, 2, -1, -1, 0, true, true},
-           Case{"not stalled long enough", 99, 2, 2, -1, -1, 0, true, false},
-           Case{"realm too high", 100, 4, 2, -1, -1, 0, true, false},
-           Case{"the partner is higher", 100, 2, 3, -1, -1, 0, true, false},
-           Case{"done it before", 100, 2, 2, 17, -1, 0, true, false},
-           Case{"trait 13", 100, 2, 2, 13, -1, 0, true, false},
-           Case{"a partner with trait 12", 100, 2, 2, -1, 12, 0, true, false},
-           Case{"he leads the sect", 100, 2, 2, -1, -1, 1, true, false},
-           Case{"she leads the sect", 100, 2, 2, -1, -1, 2, true, false},
-           Case{"the partner is away", 100, 2, 2, -1, -1, 0, false, false},
+           Case{"both ready", 100, 2, 2, {}, {}, 0, true, true},
+           Case{"not stalled long enough", 99, 2, 2, {}, {}, 0, true, false},
+           Case{"realm too high", 100, 4, 2, {}, {}, 0, true, false},
+           Case{"the partner is higher", 100, 2, 3, {}, {}, 0, true, false},
+           Case{"done it before", 100, 2, 2, Trait::Ruthless, {}, 0, true, false},
+           Case{"amorous", 100, 2, 2, Trait::Amorous, {}, 0, true, false},
+           Case{"an undying partner", 100, 2, 2, {}, Trait::Undying, 0, true, false},
+           Case{"he leads the sect", 100, 2, 2, {}, {}, 1, true, false},
+           Case{"she leads the sect", 100, 2, 2, {}, {}, 2, true, false},
+           Case{"the partner is away", 100, 2, 2, {}, {}, 0, false, false},
        }) {
     auto [he, she] = couple(c.realm);
     she.set_level_l(c.partnerrealm);
     he.lvuptime = c.lvuptime;
-    if (c.trait != -1) he.addtag(c.trait);
-    if (c.partnertrait != -1) she.addtag(c.partnertrait);
-    if (c.leader == 1) he.set_job(1);
-    if (c.leader == 2) she.set_job(1);
+    if (c.trait) he.addtag(*c.trait);
+    if (c.partnertrait) she.addtag(*c.partnertrait);
+    if (c.leader == 1) he.set_job(Post::Leader);
+    if (c.leader == 2) she.set_job(Post::Leader);
     if (!c.present) {
       she.set_leave(true);
       she.set_live(false);
@@ -256,11 +263,11 @@ TEST_F(Family, DualCultivationAlwaysKillsThePartner) {
     hers.setmaster(sect, she.id);
     seedwhere([breaks](sc::Random& r) { return (r.value() < 0.3f) == breaks; });
     ASSERT_TRUE(life::dualcultivation(sect, he));
-    EXPECT_TRUE(he.hastag(17));
+    EXPECT_TRUE(he.hastag(Trait::Ruthless));
     EXPECT_FALSE(she.live());
     EXPECT_TRUE(holds(hers.enemy, he.id)) << "her apprentice blames him";
     int code = breaks ? 91 : 92;
-    std::vector<int> record = {code, he.id, 17, she.id};
+    std::vector<int> record = {code, he.id, to_int(Trait::Ruthless), she.id};
     EXPECT_TRUE(ownwrote(he, record));
     EXPECT_EQ(own(she).front(), record);
     EXPECT_TRUE(sectwrote(record));
@@ -269,11 +276,11 @@ TEST_F(Family, DualCultivationAlwaysKillsThePartner) {
     EXPECT_EQ(ownhas(he, 22), breaks);
     EXPECT_FALSE(grieved(he)) << "the killer does not grieve";
   }
-  // Hers is trait 18.
+  // Hers is Trait::Ambitious.
   auto [he, she] = couple(2);
   she.lvuptime = 100;
   ASSERT_TRUE(life::dualcultivation(sect, she));
-  EXPECT_TRUE(she.hastag(18));
+  EXPECT_TRUE(she.hastag(Trait::Ambitious));
   EXPECT_FALSE(he.live());
 }
 

@@ -1,6 +1,7 @@
 // Guests' visits: the choice of the next kind and its wait, the countdown, and what each kind
 // does with its records, money, artifacts and rescheduling.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kEvil = 7;
-
 class GuestVisits : public Romance {
  protected:
   // The visit of `kind` falls due now.
@@ -22,7 +21,9 @@ class GuestVisits : public Romance {
     listactive();
     life::guestday(sect, g);
   }
-  static bool rescheduled(const person& g) { return g.eventtime() >= 360 && g.eventtime() <= 7199; }
+  static bool rescheduled(const person& g) {
+    return g.eventtime() >= kWaitTicksMin && g.eventtime() < kWaitTicksEnd;
+  }
 };
 
 struct band {
@@ -38,9 +39,10 @@ const std::vector<band> kOutsideBands = {{0, 0.1f, 54},     {0.1f, 0.2f, 55},  {
                                          {0.85f, 0.9f, 65}, {0.9f, 1, 0}};
 
 TEST_F(GuestVisits, TheFirstDrawChoosesTheKindByOrigin) {
-  for (int fami : {4, 5, 6, kEvil}) {
+  for (Origin fami :
+       {Origin::Charmer, Origin::Protector, Origin::TalismanMaker, Origin::EvilPath}) {
     for (bool enemy : {true, false}) {
-      for (const band& b : fami == kEvil ? kEvilBands : kOutsideBands) {
+      for (const band& b : fami == Origin::EvilPath ? kEvilBands : kOutsideBands) {
         for (bool top : {false, true}) {
           person& g = visitor(2, fami);
           if (enemy) g.enemy.push_back(add().id);
@@ -48,7 +50,7 @@ TEST_F(GuestVisits, TheFirstDrawChoosesTheKindByOrigin) {
           seedwhere([lo, hi](sc::Random& r) { return within(r.value(), lo, hi); });
           members::guestevent(g);
           int kind = !enemy && (b.kind == 56 || b.kind == 57) ? 0 : b.kind;
-          EXPECT_EQ(g.eventnum, kind) << "origin " << fami << " at " << lo;
+          EXPECT_EQ(g.eventnum, kind) << "origin " << to_int(fami) << " at " << lo;
           EXPECT_TRUE(rescheduled(g)) << "a wait is drawn for every kind";
         }
       }
@@ -58,12 +60,12 @@ TEST_F(GuestVisits, TheFirstDrawChoosesTheKindByOrigin) {
 
 TEST_F(GuestVisits, TheShareOfNoFurtherVisit) {
   struct Case {
-    int fami;
+    Origin fami;
     bool enemy;
     double share;
   };
-  for (Case c : {Case{kEvil, true, 0.15}, Case{4, true, 0.1}, Case{kEvil, false, 0.55},
-                 Case{6, false, 0.5}}) {
+  for (Case c : {Case{Origin::EvilPath, true, 0.15}, Case{Origin::Charmer, true, 0.1},
+                 Case{Origin::EvilPath, false, 0.55}, Case{Origin::TalismanMaker, false, 0.5}}) {
     person& g = visitor(2, c.fami);
     if (c.enemy) g.enemy.push_back(add().id);
     int none = 0, n = 20000;
@@ -71,12 +73,12 @@ TEST_F(GuestVisits, TheShareOfNoFurtherVisit) {
       members::guestevent(g);
       none += g.eventnum == 0;
     }
-    EXPECT_NEAR(static_cast<double>(none) / n, c.share, 0.01) << c.fami << " " << c.enemy;
+    EXPECT_NEAR(static_cast<double>(none) / n, c.share, 0.01) << to_int(c.fami) << " " << c.enemy;
   }
 }
 
 TEST_F(GuestVisits, TheWaitIs360To7199Ticks) {
-  person& g = visitor(2, 4);
+  person& g = visitor(2, Origin::Charmer);
   int lo = 1 << 30, hi = 0;
   for (int i = 0; i < 5000; ++i) {
     members::guestevent(g);
@@ -90,20 +92,20 @@ TEST_F(GuestVisits, TheWaitIs360To7199Ticks) {
 }
 
 TEST_F(GuestVisits, TheVisitComesInTheTickTheCountdownReachesZero) {
-  person& g = visitor(0, 5);
+  person& g = visitor(0, Origin::Protector);
   g.set_eventtime(2);
   g.eventnum = 60;
   listactive();
   g.addday(sect);
   EXPECT_EQ(g.eventtime(), 1);
-  EXPECT_EQ(g.fami(), 5);
+  EXPECT_EQ(g.fami(), Origin::Protector);
   g.addday(sect);
-  EXPECT_EQ(g.fami(), kEvil);
-  EXPECT_TRUE(g.hastag(15));
+  EXPECT_EQ(g.fami(), Origin::EvilPath);
+  EXPECT_TRUE(g.hastag(Trait::Fallen));
   EXPECT_TRUE(sectwrote({60, 5, g.id}));
   EXPECT_TRUE(rescheduled(g));
 
-  person& idle = visitor(0, 5);
+  person& idle = visitor(0, Origin::Protector);
   idle.eventnum = 0;
   idle.set_eventtime(1);
   idle.addday(sect);
@@ -111,11 +113,11 @@ TEST_F(GuestVisits, TheVisitComesInTheTickTheCountdownReachesZero) {
 }
 
 TEST_F(GuestVisits, TurningEvilGivesUpThePost) {
-  person& g = visitor(1, 4);
-  g.set_job(31);
+  person& g = visitor(1, Origin::Charmer);
+  g.set_job(line_leader_post(3, 1));
   sect.ints["work3tar1boss"] = g.id;
   visitnow(g, 60);
-  EXPECT_EQ(g.job(), 0);
+  EXPECT_EQ(g.job(), Post::None);
   EXPECT_EQ(sect.ints["work3tar1boss"], -1);
   EXPECT_TRUE(sectwrote({74, 31}));
 }
@@ -135,8 +137,8 @@ TEST_F(GuestVisits, AnUnansweredLoveCostsMoneyNeverBelowZero) {
        }) {
     SCOPED_TRACE(c.what);
     sect.floats["money"] = c.money;
-    person& g = visitor(c.realm, 4);
-    person& x = add(c.realm, 0, life::kFemale);
+    person& g = visitor(c.realm, Origin::Charmer);
+    person& x = add(c.realm, 0, Sex::Female);
     g.setfriends(sect, x.id);
     visitnow(g, 59);
     ASSERT_FALSE(own(x).empty());
@@ -161,15 +163,18 @@ TEST_F(GuestVisits, AnUnansweredLoveCostsMoneyNeverBelowZero) {
 TEST_F(GuestVisits, OnlySomeGuestsClaimMoney) {
   struct Case {
     const char* what;
-    int fami, trait;
+    Origin fami;
+    std::optional<Trait> trait;
     bool lovesback;
   };
-  for (const Case& c : {Case{"origin 5", 5, -1, false}, Case{"trait 13", 6, 13, false},
-                        Case{"trait 10", 4, 10, false}, Case{"loved back", 6, -1, true}}) {
+  for (const Case& c : {Case{"a protector", Origin::Protector, {}, false},
+                        Case{"amorous", Origin::TalismanMaker, Trait::Amorous, false},
+                        Case{"hot-tempered", Origin::Charmer, Trait::HotTempered, false},
+                        Case{"loved back", Origin::TalismanMaker, {}, true}}) {
     sect.floats["money"] = 1e6;
     person& g = visitor(3, c.fami);
-    if (c.trait != -1) g.addtag(c.trait);
-    person& x = add(3, 0, life::kFemale);
+    if (c.trait) g.addtag(*c.trait);
+    person& x = add(3, 0, Sex::Female);
     g.setfriends(sect, x.id);
     if (c.lovesback) x.setfriends(sect, g.id);
     visitnow(g, 59);
@@ -182,7 +187,7 @@ TEST_F(GuestVisits, OnlySomeGuestsClaimMoney) {
 TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
   sect.floats["money"] = 5;
   person& father = add(3, 0);
-  person& g = visitor(2, kEvil);
+  person& g = visitor(2, Origin::EvilPath);
   g.setfather(sect, father.id);
   person& s = add(2, 0);
   g.setenemy(sect, s.id);
@@ -203,7 +208,7 @@ TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
 
   // A bounty beyond a record's integer, added without limit.
   sect.floats["money"] = 3e9;
-  person& big = visitor(8, kEvil);
+  person& big = visitor(8, Origin::EvilPath);
   person& hero = add(8, 0);
   big.setenemy(sect, hero.id);
   visitnow(big, 61);
@@ -214,7 +219,7 @@ TEST_F(GuestVisits, TheEvilGuestIsSlainForABounty) {
 }
 
 TEST_F(GuestVisits, OnlyAPresentSlayerSlays) {
-  person& g = visitor(2, kEvil);
+  person& g = visitor(2, Origin::EvilPath);
   person& s = add(3, 0);
   g.setenemy(sect, s.id);
   s.set_leave(true);
@@ -225,7 +230,7 @@ TEST_F(GuestVisits, OnlyAPresentSlayerSlays) {
 }
 
 TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
-  person& g = visitor(2, 4);
+  person& g = visitor(2, Origin::Charmer);
   person& e = add(1, 0);
   g.setenemy(sect, e.id);
   e.set_atk(500);
@@ -235,7 +240,7 @@ TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
   EXPECT_TRUE(sectwrote({56, e.id, 4, g.id}));
   EXPECT_TRUE(rescheduled(g));
 
-  person& q = visitor(2, 5, life::kFemale);
+  person& q = visitor(2, Origin::Protector, Sex::Female);
   q.setfriends(sect, e.id);
   e.set_atk(500);
   // The pick of the enemy, then the admirer's roll of 0.2.
@@ -250,7 +255,7 @@ TEST_F(GuestVisits, ABeatingUnlessAnAdmirerRescues) {
 
 TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
   for (auto [realm, code] : {std::pair{1, 73}, std::pair{3, 57}, std::pair{4, 57}}) {
-    person& g = visitor(realm, 6);
+    person& g = visitor(realm, Origin::TalismanMaker);
     person& e = add(1, 0);
     equip& a = wear(e, 2, 3);
     g.enemy.push_back(e.id);
@@ -260,7 +265,7 @@ TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
     EXPECT_EQ(own(e).back(), (std::vector<int>{code, e.id, 6, g.id, 2, a.id}));
     EXPECT_TRUE(holds(g.enemy, e.id) && holds(e.enemy, g.id)) << "enmity either way";
   }
-  person& g = visitor(3, 6);
+  person& g = visitor(3, Origin::TalismanMaker);
   person& e = add(1, 0);
   g.setenemy(sect, e.id);
   visitnow(g, 57);
@@ -269,7 +274,7 @@ TEST_F(GuestVisits, AnArtifactAboveTheGuestsRealmIsNeverDamaged) {
 }
 
 TEST_F(GuestVisits, CourtshipWaitsForThePlayerAndIsNotRescheduled) {
-  person& g = visitor(2, 5, life::kFemale);
+  person& g = visitor(2, Origin::Protector, Sex::Female);
   person& x = add(2, 0);
   g.setfriends(sect, x.id);
   x.setfriends(sect, g.id);
@@ -279,12 +284,12 @@ TEST_F(GuestVisits, CourtshipWaitsForThePlayerAndIsNotRescheduled) {
   EXPECT_EQ(g.eventtime(), 0);
   EXPECT_EQ(g.eventnum, 34);
 
-  person& low = visitor(1, 5, life::kFemale);
+  person& low = visitor(1, Origin::Protector, Sex::Female);
   low.setfriends(sect, x.id);
   visitnow(low, 34);
   EXPECT_EQ(low.eventtime(), 0) << "realm 1 courts nobody, and never again";
 
-  person& h = visitor(2, 5, life::kFemale);
+  person& h = visitor(2, Origin::Protector, Sex::Female);
   person& y = add(2, 0);
   h.setfriends(sect, y.id);  // not loved back
   visitnow(h, 34);
@@ -295,7 +300,7 @@ TEST_F(GuestVisits, CourtshipWaitsForThePlayerAndIsNotRescheduled) {
 TEST_F(GuestVisits, CourtshipOfASiblingIsCalledOffForGood) {
   for (bool cancels : {true, false}) {
     person& father = add(4, 0);
-    person& g = visitor(2, 5, life::kFemale);
+    person& g = visitor(2, Origin::Protector, Sex::Female);
     person& x = add(2, 0);
     g.setfather(sect, father.id);
     x.setfather(sect, father.id);
@@ -312,20 +317,20 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
   struct Case {
     const char* what;
     int def;
-    int job;
+    Post job;
     bool held, carried;
   };
-  for (const Case& c : {Case{"the defence holds", 1000000, 0, true, false},
-                        Case{"the defence fails", 0, 0, false, true},
-                        Case{"the leader is never taken", 0, 1, true, false},
-                        Case{"the fallen are not carried off", 0, -1, false, false}}) {
+  for (const Case& c : {Case{"the defence holds", 1000000, Post::None, true, false},
+                        Case{"the defence fails", 0, Post::None, false, true},
+                        Case{"the leader is never taken", 0, Post::Leader, true, false},
+                        Case{"the fallen are not carried off", 0, Post::FightTeam, false, false}}) {
     SCOPED_TRACE(c.what);
     sect.ints["def"] = c.def;
     sect.ints["atk"] = 0;
     person& master = add(4, 0);
-    person& g = visitor(2, kEvil);
+    person& g = visitor(2, Origin::EvilPath);
     g.set_atk(100);
-    person& x = add(1, 0, life::kFemale);
+    person& x = add(1, 0, Sex::Female);
     x.setmaster(sect, master.id);
     x.set_job(c.job);
     x.set_atk(10);
@@ -333,21 +338,21 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
     std::size_t records = sect.sectrecords.size();
     visitnow(g, 63);
     EXPECT_EQ(x.leave(), c.carried);
-    EXPECT_EQ(ownhas(x, 63), c.held && c.job != 1);
+    EXPECT_EQ(ownhas(x, 63), c.held && c.job != Post::Leader);
     EXPECT_EQ(ownhas(x, 64), c.carried);
     if (c.carried) {
       EXPECT_FALSE(x.live());
       EXPECT_EQ(x.partner0(), g.id);
       EXPECT_TRUE(ownhas(master, 68));
     }
-    if (c.job == -1) {
+    if (c.job == Post::FightTeam) {
       EXPECT_FALSE(x.live());
       EXPECT_TRUE(ownhas(x, 2)) << "killed in the defence";
     }
-    if (c.job == 1) {
+    if (c.job == Post::Leader) {
       EXPECT_EQ(sect.sectrecords.size(), records) << "no attack at all";
     }
-    if (c.held && c.job == 0) {
+    if (c.held && c.job == Post::None) {
       EXPECT_TRUE(sectwrote({63, g.id, x.id}));
     }
     EXPECT_TRUE(rescheduled(g));
@@ -355,8 +360,8 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
 }
 
 TEST_F(GuestVisits, ALoveLuredAway) {
-  person& g = visitor(3, kEvil);
-  person& x = add(2, 0, life::kFemale);
+  person& g = visitor(3, Origin::EvilPath);
+  person& x = add(2, 0, Sex::Female);
   g.setfriends(sect, x.id);
   visitnow(g, 67);
   EXPECT_TRUE(x.leave());
@@ -365,8 +370,8 @@ TEST_F(GuestVisits, ALoveLuredAway) {
   EXPECT_EQ(own(x).back(), std::vector<int>{67});
   EXPECT_TRUE(sectwrote({67, x.id}));
 
-  person& h = visitor(2, kEvil);
-  person& y = add(2, 0, life::kFemale);
+  person& h = visitor(2, Origin::EvilPath);
+  person& y = add(2, 0, Sex::Female);
   h.setfriends(sect, y.id);
   visitnow(h, 67);
   EXPECT_TRUE(y.live()) << "not below the guest's realm";
@@ -375,20 +380,20 @@ TEST_F(GuestVisits, ALoveLuredAway) {
 TEST_F(GuestVisits, EnmityGiftsAndFriendship) {
   // The scan's first roll passes.
   auto allpass = [](sc::Random& r) { return r.value() < 0.1f; };
-  person& x = add(2, 0, life::kFemale);
-  person& g = visitor(2, 4);
+  person& x = add(2, 0, Sex::Female);
+  person& g = visitor(2, Origin::Charmer);
   seedwhere(allpass);
   visitnow(g, 54);
   EXPECT_TRUE(holds(g.enemy, x.id));
   EXPECT_EQ(own(x).back(), (std::vector<int>{54, 4, g.id}));
   EXPECT_TRUE(sectwrote({54, x.id, 4, g.id}));
 
-  person& evil = visitor(2, kEvil);
+  person& evil = visitor(2, Origin::EvilPath);
   seedwhere(allpass);
   visitnow(evil, 62);
   EXPECT_EQ(own(x).back(), (std::vector<int>{62, evil.id}));
 
-  person& giver = visitor(2, 6);
+  person& giver = visitor(2, Origin::TalismanMaker);
   giver.setfriends(sect, x.id);
   visitnow(giver, 55);
   std::vector<int> r = own(x).back();
@@ -396,21 +401,21 @@ TEST_F(GuestVisits, EnmityGiftsAndFriendship) {
   EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}), (std::vector<int>{55, 6, giver.id, x.id}));
   EXPECT_EQ(sect.equips[r[4]].at(r[5])->owner(), x.id);
 
-  person& friendly = visitor(2, 5);
+  person& friendly = visitor(2, Origin::Protector);
   x.blankfriends(sect);
   seedwhere(allpass);
   visitnow(friendly, 65);
   EXPECT_EQ(own(x).back(), (std::vector<int>{65, 5, friendly.id}));
   EXPECT_TRUE(holds(x.friends, friendly.id)) << "she loved nobody";
 
-  person& eye = visitor(1, 6);
+  person& eye = visitor(1, Origin::TalismanMaker);
   seedwhere(allpass);
   visitnow(eye, 66);
   EXPECT_EQ(own(x).back(), (std::vector<int>{66, 6, eye.id}));
   EXPECT_TRUE(holds(eye.friends, x.id));
 
-  person& admirer = add(2, 0, life::kFemale);
-  person& cold = visitor(2, 4);
+  person& admirer = add(2, 0, Sex::Female);
+  person& cold = visitor(2, Origin::Charmer);
   admirer.setfriends(sect, cold.id);
   visitnow(cold, 58);
   EXPECT_EQ(admirer.feel(), -5);

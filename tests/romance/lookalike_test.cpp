@@ -20,7 +20,7 @@ class LookAlike : public Romance {
     return {he, she};
   }
   person& lookalike(int eye = 5, int realm = 2, int age = 30) {
-    person& m = add(realm, 0, life::kFemale);
+    person& m = add(realm, 0, Sex::Female);
     m.face.set("eye", eye);
     m.set_age(age);
     return m;
@@ -111,7 +111,7 @@ TEST_F(LookAlike, TheLookAlikesLoveGoesToThePlayerUnlessSheGivesUp) {
 TEST_F(LookAlike, TheSecondMarriageBreaksBothWaysEvenWhenOneSided) {
   person& m = lookalike();
   person& he = add(3, 0);
-  person& third = add(3, 0, life::kFemale);
+  person& third = add(3, 0, Sex::Female);
   m.partner = he.id;
   he.setpartner(sect, third.id);  // no longer hers
   m.setfriends(sect, he.id);

@@ -13,7 +13,7 @@ namespace {
 using Loves = Romance;
 
 TEST_F(Loves, AGiftFromAnAwayAdmirerFailsEvenWhenAnotherCouldGive) {
-  person& p = add(1, 0, life::kFemale);
+  person& p = add(1, 0, Sex::Female);
   person& away = add(1, 0);
   person& giver = add(1, 0);
   away.setfriends(sect, p.id);
@@ -38,8 +38,8 @@ TEST_F(Loves, AGiftFromAnAwayAdmirerFailsEvenWhenAnotherCouldGive) {
 }
 
 TEST_F(Loves, AGuestAdmirerBringsANewArtifactNearItsRealm) {
-  person& p = add(1, 0, life::kFemale);
-  person& g = visitor(3, 5);
+  person& p = add(1, 0, Sex::Female);
+  person& g = visitor(3, Origin::Protector);
   g.setfriends(sect, p.id);
   seedwhere([](sc::Random& r) { return r.range(0.0f, 1.99f) < 1.0f; });
   ASSERT_TRUE(life::admirergift(sect, p));
@@ -60,7 +60,7 @@ TEST_F(Loves, WithNoAdmirerAVisitorGivesOnlyToThoseWhoGoOut) {
     return r.value() >= 0.7f;
   };
   person& worker = add(2, 0);
-  worker.set_job(3);
+  worker.set_job(supervisor_post(3));
   std::size_t before = sect.persons.size();
   seedwhere(nomember);
   EXPECT_FALSE(life::admirergift(sect, worker));
@@ -71,15 +71,15 @@ TEST_F(Loves, WithNoAdmirerAVisitorGivesOnlyToThoseWhoGoOut) {
   ASSERT_TRUE(life::admirergift(sect, p));
   person& v = newest();
   EXPECT_TRUE(v.guest());
-  EXPECT_EQ(v.sex(), life::kFemale);
-  EXPECT_TRUE(v.fami() >= 4 && v.fami() <= 7);
-  EXPECT_EQ(v.hastag(15), v.fami() == 7);
+  EXPECT_EQ(v.sex(), Sex::Female);
+  EXPECT_TRUE(among(v.fami(), Origin::Charmer, Origin::EvilPath));
+  EXPECT_EQ(v.hastag(Trait::Fallen), v.fami() == Origin::EvilPath);
   EXPECT_TRUE(holds(v.friends, p.id));
-  EXPECT_GE(v.eventtime(), 360);
-  EXPECT_LE(v.eventtime(), 7199);
+  EXPECT_GE(v.eventtime(), kWaitTicksMin);
+  EXPECT_LT(v.eventtime(), kWaitTicksEnd);
   std::vector<int> r = own(p).back();
   EXPECT_EQ((std::vector<int>{r[0], r[1], r[2], r[3]}),
-            (std::vector<int>{55, v.fami(), p.id, v.id}));
+            (std::vector<int>{55, to_int(v.fami()), p.id, v.id}));
 }
 
 TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
@@ -93,8 +93,8 @@ TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
   EXPECT_FALSE(life::newacquaintance(sect, p));
   EXPECT_TRUE(p.history.empty());
 
-  person& q = add(1, 0, life::kFemale);
-  person& x = add(2, 0, life::kFemale);
+  person& q = add(1, 0, Sex::Female);
+  person& x = add(2, 0, Sex::Female);
   listactive();
   // The member fails its roll, the next one passes.
   seedwhere([](sc::Random& r) {
@@ -111,9 +111,9 @@ TEST_F(Loves, ANewAcquaintanceThatIsTheMemberItselfIsNoAcquaintance) {
 
 TEST_F(Loves, TheUnansweredLove) {
   person& p = add(1, 0);
-  person& evil = visitor(1, 7, life::kFemale);
-  person& fond = add(1, 0, life::kFemale);
-  person& g = visitor(1, 5, life::kFemale);
+  person& evil = visitor(1, Origin::EvilPath, Sex::Female);
+  person& fond = add(1, 0, Sex::Female);
+  person& g = visitor(1, Origin::Protector, Sex::Female);
   struct Case {
     const char* what;
     person& love;
@@ -132,12 +132,12 @@ TEST_F(Loves, TheUnansweredLove) {
   EXPECT_TRUE(sectwrote({58, p.id, 5, g.id}));
 
   p.friends = {g.id};
-  p.addtag(14);
+  p.addtag(Trait::Celibate);
   EXPECT_FALSE(life::unansweredlove(sect, p)) << "the vowed feel no such love";
 }
 
 TEST_F(Loves, LoveForTheMasterOrAnApprentice) {
-  person& master = add(3, 0, life::kFemale);
+  person& master = add(3, 0, Sex::Female);
   person& p = add(1, 0);
   p.setmaster(sect, master.id);
   p.setfriends(sect, master.id);
@@ -152,7 +152,7 @@ TEST_F(Loves, LoveForTheMasterOrAnApprentice) {
   EXPECT_EQ(own(master).back(), (std::vector<int>{77, 4, p.id}));
   EXPECT_TRUE(sectwrote({77, p.id, 0, master.id}));
 
-  person& a = add(0, 0, life::kFemale);
+  person& a = add(0, 0, Sex::Female);
   a.setmaster(sect, master.id);
   person& other = add();
   master.friends = {other.id, a.id};
@@ -166,8 +166,8 @@ TEST_F(Loves, LoveForTheMasterOrAnApprentice) {
 TEST_F(Loves, LoveForOneOfTheEvilPath) {
   for (auto [below, feel, code] : {std::tuple{true, -5, 122}, std::tuple{false, 30, 123}}) {
     person& p = add(1, 0);
-    person& plain = add(1, 0, life::kFemale);
-    person& evil = visitor(1, 7, life::kFemale);
+    person& plain = add(1, 0, Sex::Female);
+    person& evil = visitor(1, Origin::EvilPath, Sex::Female);
     p.setfriends(sect, plain.id);
     p.setfriends(sect, evil.id);
     seedwhere([below](sc::Random& r) { return (r.value() < 0.9f) == below; });
@@ -180,7 +180,7 @@ TEST_F(Loves, LoveForOneOfTheEvilPath) {
 
 TEST_F(Loves, AProposalWaitsForThePlayer) {
   person& p = add(2, 0);
-  person& g = visitor(2, 6, life::kFemale);
+  person& g = visitor(2, Origin::TalismanMaker, Sex::Female);
   p.setfriends(sect, g.id);
   g.setfriends(sect, p.id);
   ASSERT_TRUE(life::proposal(sect, p));
@@ -190,7 +190,7 @@ TEST_F(Loves, AProposalWaitsForThePlayer) {
             (std::vector<std::string>{"event78", std::to_string(p.id), "6", std::to_string(g.id)}));
 
   person& q = add(2, 0);
-  person& m = add(2, 0, life::kFemale);
+  person& m = add(2, 0, Sex::Female);
   q.setfriends(sect, m.id);
   m.setfriends(sect, q.id);
   ASSERT_TRUE(life::proposal(sect, q));
@@ -208,8 +208,8 @@ TEST_F(Loves, NoProposalWhenItCannotBe) {
         Case{"of the evil path", 2, false, true, false},
         Case{"her mother", 2, false, false, true}}) {
     person& p = add(c.realm, 0);
-    person& x = c.evil ? visitor(2, 7, life::kFemale) : add(2, 0, life::kFemale);
-    if (c.vowed) p.addtag(14);
+    person& x = c.evil ? visitor(2, Origin::EvilPath, Sex::Female) : add(2, 0, Sex::Female);
+    if (c.vowed) p.addtag(Trait::Celibate);
     if (c.related) p.setmother(sect, x.id);
     p.setfriends(sect, x.id);
     x.setfriends(sect, p.id);
@@ -223,7 +223,7 @@ TEST_F(Loves, ASharedFatherCallsOffAProposalFourTimesInFive) {
   for (bool cancels : {true, false}) {
     person& father = add(3, 0);
     person& p = add(2, 0);
-    person& x = add(2, 0, life::kFemale);
+    person& x = add(2, 0, Sex::Female);
     p.setfather(sect, father.id);
     x.setfather(sect, father.id);
     p.setfriends(sect, x.id);
@@ -237,11 +237,11 @@ TEST_F(Loves, ASharedFatherCallsOffAProposalFourTimesInFive) {
 TEST_F(Loves, MatchmakingTakesTheFirstSuitableMemberWithoutARoll) {
   person& p = add(2, 0);
   person& sameSex = add(2, 0);
-  person& lower = add(1, 0, life::kFemale);
-  person& taken = add(2, 0, life::kFemale);
+  person& lower = add(1, 0, Sex::Female);
+  person& taken = add(2, 0, Sex::Female);
   taken.setpartner(sect, add().id);
-  person& first = add(2, 0, life::kFemale);
-  person& second = add(2, 0, life::kFemale);
+  person& first = add(2, 0, Sex::Female);
+  person& second = add(2, 0, Sex::Female);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() < 0.7f; });
   ASSERT_TRUE(life::matchmaking(sect, p));
@@ -253,21 +253,21 @@ TEST_F(Loves, MatchmakingTakesTheFirstSuitableMemberWithoutARoll) {
 }
 
 TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
-  person& worker = add(2, 0, life::kFemale);
-  worker.set_job(4);
+  person& worker = add(2, 0, Sex::Female);
+  worker.set_job(supervisor_post(4));
   listactive();
   seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
   EXPECT_FALSE(life::matchmaking(sect, worker));
   EXPECT_TRUE(sect.events.empty());
 
-  person& p = add(2, 0, life::kFemale);
+  person& p = add(2, 0, Sex::Female);
   listactive();
   seedwhere([](sc::Random& r) { return r.value() >= 0.7f; });
   ASSERT_TRUE(life::matchmaking(sect, p));
   person& v = newest();
   EXPECT_TRUE(v.guest());
-  EXPECT_EQ(v.sex(), life::kMale);
-  EXPECT_TRUE(v.fami() >= 4 && v.fami() <= 6);
+  EXPECT_EQ(v.sex(), Sex::Male);
+  EXPECT_TRUE(among(v.fami(), Origin::Charmer, Origin::TalismanMaker));
   EXPECT_GE(v.age(), 15);
   EXPECT_TRUE(v.level_l() >= 1 && v.level_l() <= 3);
   EXPECT_EQ(v.level_s(), 2);
@@ -277,8 +277,8 @@ TEST_F(Loves, MatchmakingFromOutsideOnlyForThoseWhoGoOut) {
 
 TEST_F(Loves, TheVowedAreNeverMatched) {
   person& p = add(2, 0);
-  p.addtag(14);
-  add(2, 0, life::kFemale);
+  p.addtag(Trait::Celibate);
+  add(2, 0, Sex::Female);
   listactive();
   EXPECT_FALSE(life::matchmaking(sect, p));
 }
@@ -290,8 +290,8 @@ TEST_F(Loves, ElopementWithAMarriedLove) {
   seedwhere([](sc::Random& r) { return r.value() < 0.01f; });
   ASSERT_TRUE(life::elopement(sect, p));
   EXPECT_TRUE(p.guest() && p.leave() && p.live());
-  EXPECT_EQ(p.fami(), 7);
-  EXPECT_TRUE(p.hastag(15));
+  EXPECT_EQ(p.fami(), Origin::EvilPath);
+  EXPECT_TRUE(p.hastag(Trait::Fallen));
   EXPECT_GE(p.eventtime(), 360);
   EXPECT_TRUE(x.leave());
   EXPECT_FALSE(x.live());
@@ -314,7 +314,7 @@ TEST_F(Loves, ElopementWithAMarriedLove) {
 TEST_F(Loves, ALoveLuredAwayLeavesTheLurerOutOfTheReactions) {
   person& p = add(3, 0);
   person& master = add(4, 0);
-  person& x = add(1, 0, life::kFemale);
+  person& x = add(1, 0, Sex::Female);
   x.setmaster(sect, master.id);
   p.setfriends(sect, x.id);
   ASSERT_TRUE(life::loveluredaway(sect, p));
@@ -355,7 +355,7 @@ TEST_F(Loves, Breakup) {
 TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
   for (auto [atk, after] : {std::pair{100, 1}, std::pair{150, 50}, std::pair{30, 1}}) {
     person& p = add(1, 0);
-    person& m = add(1, 0, life::kFemale);
+    person& m = add(1, 0, Sex::Female);
     person& r = add(1, 0);
     p.setfriends(sect, m.id);
     m.setfriends(sect, r.id);
@@ -368,7 +368,7 @@ TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
     EXPECT_TRUE(sectwrote(record));
   }
   person& p = add(1, 0);
-  person& m = add(1, 0, life::kFemale);
+  person& m = add(1, 0, Sex::Female);
   p.setfriends(sect, m.id);
   m.setfriends(sect, p.id);
   EXPECT_FALSE(life::rivalinlove(sect, p)) << "she loves him: no rival";
@@ -377,8 +377,8 @@ TEST_F(Loves, ARivalInLoveIsLeftWithAtLeast1) {
 TEST_F(Loves, MatchmakingBetweenApprentices) {
   person& p = add(4, 0);
   person& a = add(1, 0);
-  person& away = add(1, 0, life::kFemale);
-  person& fond = add(1, 0, life::kFemale);
+  person& away = add(1, 0, Sex::Female);
+  person& fond = add(1, 0, Sex::Female);
   person& same = add(1, 0);
   for (person* x : {&a, &away, &fond, &same}) x->setmaster(sect, p.id);
   away.set_leave(true);
@@ -389,7 +389,7 @@ TEST_F(Loves, MatchmakingBetweenApprentices) {
   EXPECT_FALSE(life::apprenticematch(sect, p));
   EXPECT_TRUE(p.history.empty());
 
-  person& b = add(1, 0, life::kFemale);
+  person& b = add(1, 0, Sex::Female);
   b.setmaster(sect, p.id);
   seedwhere([](sc::Random& r) { return r.value() < 0.1f && r.value() < 0.1f && r.value() < 0.1f; });
   ASSERT_TRUE(life::apprenticematch(sect, p));
@@ -402,7 +402,7 @@ TEST_F(Loves, MatchmakingBetweenApprentices) {
 
 TEST_F(Loves, TokensFromAdmirers) {
   person& p = add(1, 0);
-  person& four = visitor(1, 4, life::kFemale);
+  person& four = visitor(1, Origin::Charmer, Sex::Female);
   four.setfriends(sect, p.id);
   ASSERT_TRUE(life::admirertokens(sect, p));
   EXPECT_EQ(p.feel(), 1);
@@ -411,7 +411,7 @@ TEST_F(Loves, TokensFromAdmirers) {
   EXPECT_FALSE(life::admirertokens(sect, p)) << "no token from an enemy";
 
   person& q = add(1, 0);
-  person& six = visitor(1, 6, life::kFemale);
+  person& six = visitor(1, Origin::TalismanMaker, Sex::Female);
   six.setfriends(sect, q.id);
   seedwhere([](sc::Random& r) {
     r.range(0.0f, 0.99f);

@@ -20,7 +20,7 @@ TEST_F(Pets, APetComesNearOnlyToOneWithoutAPet) {
   EXPECT_FALSE(life::petnear(sect, p)) << "it is already near";
 
   person& owner = add();
-  owner.addtag(21);
+  owner.addtag(Trait::CatCompanion);
   EXPECT_FALSE(life::petnear(sect, owner));
   EXPECT_FALSE(life::petarrives(sect, owner)) << "no pet was near";
 }
@@ -40,15 +40,18 @@ std::size_t syllableat(const std::string& list, const std::string& name, std::si
 
 TEST_F(Pets, APetArrivesWithItsKindsFixedColoursEarsAndName) {
   struct kind {
-    int ownertrait, code, eartrait, ear, hairval, hairsat, hairhue;
+    Trait ownertrait;
+    int code;
+    Trait eartrait;
+    int ear, hairval, hairsat, hairhue;
     const char* name;
   };
-  const kind kinds[2] = {{20, 108, 22, 2, 124, 76, 180, "pet0"},
-                         {21, 109, 23, 3, 133, 200, 15, "pet1"}};
+  const kind kinds[2] = {{Trait::FoxCompanion, 108, Trait::FoxBlood, 2, 124, 76, 180, "pet0"},
+                         {Trait::CatCompanion, 109, Trait::CatBlood, 3, 133, 200, 15, "pet1"}};
   int seen[2] = {0, 0};
   const std::string syllables = dns::af["soulname"];
   for (int i = 0; i < 30; ++i) {
-    person& p = add(1, 0, i % 2 == 0 ? life::kMale : life::kFemale);
+    person& p = add(1, 0, i % 2 == 0 ? Sex::Male : Sex::Female);
     p.addflag(0);
     std::size_t before = sect.persons.size();
     ASSERT_TRUE(life::petarrives(sect, p));
@@ -57,26 +60,26 @@ TEST_F(Pets, APetArrivesWithItsKindsFixedColoursEarsAndName) {
     person& pet = newest();
     EXPECT_EQ(p.pet(), pet.id);
     EXPECT_TRUE(pet.ispet);
-    EXPECT_EQ(pet.fami(), -1);
+    EXPECT_EQ(pet.fami(), Origin::Sect);
     EXPECT_EQ(pet.age(), 0);
     EXPECT_EQ(pet.master, p.id);
     EXPECT_FALSE(holds(p.apprentices, pet.id)) << "a pet takes no apprentice place";
-    EXPECT_EQ(pet.sex(), p.sex() == life::kMale ? life::kFemale : life::kMale);
+    EXPECT_EQ(pet.sex(), p.sex() == Sex::Male ? Sex::Female : Sex::Male);
     EXPECT_EQ(*pet.face.find("bodyval"), 110);
     EXPECT_EQ(*pet.face.find("bodysat"), 80);
     EXPECT_EQ(*pet.face.find("bodyhue"), 0);
 
-    int k = p.hastag(20) ? 0 : 1;
+    int k = p.hastag(Trait::FoxCompanion) ? 0 : 1;
     ASSERT_TRUE(p.hastag(kinds[k].ownertrait));
     EXPECT_FALSE(p.hastag(kinds[1 - k].ownertrait));
     ++seen[k];
     const kind& c = kinds[k];
-    EXPECT_EQ(pet.tags, std::vector<int>{c.eartrait});
+    EXPECT_EQ(pet.tags, std::vector<int>{to_int(c.eartrait)});
     EXPECT_EQ(*pet.face.find("ear"), c.ear);
     EXPECT_EQ(*pet.face.find("hairval"), c.hairval);
     EXPECT_EQ(*pet.face.find("hairsat"), c.hairsat);
     EXPECT_EQ(*pet.face.find("hairhue"), c.hairhue);
-    EXPECT_EQ(pet.namel, dns::af[dns::textkey(c.name, pet.sex())]);
+    EXPECT_EQ(pet.namel, dns::af[dns::textkey(c.name, to_int(pet.sex()))]);
     EXPECT_FALSE(pet.namel.empty());
     // Two syllables of the spirit names, nothing else.
     std::size_t first = syllableat(syllables, pet.namef, 0);
@@ -114,7 +117,7 @@ TEST_F(Pets, JoyWithThePetAndItsComingOfAge) {
 
 TEST_F(Pets, TheGrownPetTakesHumanFormOnlyForOneWithoutAPartner) {
   person& p = add();
-  person& love = add(0, 0, life::kFemale);
+  person& love = add(0, 0, Sex::Female);
   p.addflag(0);
   ASSERT_TRUE(life::petarrives(sect, p));
   p.addflag(1);
@@ -127,7 +130,7 @@ TEST_F(Pets, TheGrownPetTakesHumanFormOnlyForOneWithoutAPartner) {
 
   person& q = add();
   q.addflag(1);
-  q.setpartner(sect, add(0, 0, life::kFemale).id);
+  q.setpartner(sect, add(0, 0, Sex::Female).id);
   EXPECT_FALSE(life::pethumanform(sect, q));
 }
 

@@ -19,14 +19,14 @@ class Romance : public Sect {
     person& she;
   };
   pair couple(int realm = 1) {
-    person& he = add(realm, 0, life::kMale);
-    person& she = add(realm, 0, life::kFemale);
+    person& he = add(realm, 0, Sex::Male);
+    person& she = add(realm, 0, Sex::Female);
     he.setpartner(sect, she.id);
     return {he, she};
   }
 
   // A living visitor from outside of faction f.
-  person& visitor(int realm, int f, int sex = life::kMale) {
+  person& visitor(int realm, Origin f, Sex sex = Sex::Male) {
     person& g = add(realm, 0, sex);
     g.set_guest(true);
     g.set_fami(f);

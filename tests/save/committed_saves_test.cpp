@@ -42,7 +42,7 @@ class LoadCommittedSave : public SaveTest {
 void expectv1(SectState& s) {
   EXPECT_EQ(s.ints["time"], 30 * 36);
   EXPECT_EQ(s.ints["year"], 30);  // as the last tick dated its records
-  EXPECT_EQ(econ::year(s), 31);     // the calendar's, which entering the game writes
+  EXPECT_EQ(econ::year(s), 31);   // the calendar's, which entering the game writes
   EXPECT_EQ(s.persons.size(), 54u);
 
   ASSERT_TRUE(s.persons.contains(0) && s.persons.contains(53));
@@ -51,7 +51,7 @@ void expectv1(SectState& s) {
   EXPECT_EQ(founder.namef, "清远");
   EXPECT_EQ(s.helps["homename"].get(), "青云宗");
   EXPECT_EQ(s.ints["job1"], 0);
-  EXPECT_EQ(founder.job(), 1);
+  EXPECT_EQ(founder.job(), Post::Leader);
   EXPECT_EQ(founder.age(), 45);
   EXPECT_EQ(founder.history.size(), 7u);
   EXPECT_EQ(founder.history.front(), (record{1, 13, 15}));  // the opening fight, aged 15

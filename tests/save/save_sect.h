@@ -24,7 +24,7 @@ inline void buildsect(SectState& sect, int people, int records) {
     p->id = id;
     p->namel = id % 2 ? "司马" : "林";
     p->namef = "清\"远\\" + std::to_string(id);
-    p->face = randomface(id % 2 ? 4 : 3);
+    p->face = randomface(id % 2 ? Sex::Female : Sex::Male);
     p->_level_l = id % 10;
     p->_level_s = id % 10 < 2 ? id % 10 : id % 4;
     p->_linggen = id % 8;
@@ -58,7 +58,7 @@ inline void buildsect(SectState& sect, int people, int records) {
       if (id == 1) {
         e->soul = 40;
         e->soulname = "青冥";
-        e->soulface = randomsoulface(type % 2 ? 4 : 3);
+        e->soulface = randomsoulface(type % 2 ? Sex::Female : Sex::Male);
       }
       if (id == 0 && people > type) {
         e->_owner = type;

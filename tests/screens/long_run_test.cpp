@@ -28,7 +28,7 @@ using dns::textkey;
 
 namespace {
 
-constexpr int kTicks = 200 * 36;
+constexpr int kTicks = 200 * kTicksPerYear;
 constexpr double kTickSeconds = 0.5;  // game speed 0
 
 class LongRun : public testing::Test {
@@ -62,8 +62,8 @@ class LongRun : public testing::Test {
   // The first active member takes the leader's place, out of any work post; with nobody
   // left a newcomer founds the sect anew.
   void succession() {
-    if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == 1)
-      old->set_job(0);
+    if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == Post::Leader)
+      old->set_job(Post::None);
     int heir = -1;
     for (const auto& [id, p] : sect.persons)
       if (members::checklive(sect, id)) {
@@ -71,14 +71,14 @@ class LongRun : public testing::Test {
         break;
       }
     if (heir == -1) {
-      person& founder = members::creatperson(sect, 3, 0);
+      person& founder = members::creatperson(sect, Sex::Male, 0);
       founder.set_age(20);
       heir = founder.id;
       ++refoundings;
     }
     person& p = *sect.persons.at(heir);
-    if (p.job() >= 2) econ::setjob(sect, p.job(), -1);
-    p.set_job(1);
+    if (is_work_post(p.job())) econ::setjob(sect, p.job(), -1);
+    p.set_job(Post::Leader);
     sect.ints["job1"] = heir;
     ++successions;
   }
@@ -86,7 +86,7 @@ class LongRun : public testing::Test {
   // The player's orders now and then: a fight against the first target, an elixir, and the
   // sect page open every other decade (its refresh rewrites the line speeds each tick).
   void orders(int time) {
-    sect.ints["page0"] = time / 360 % 2;
+    sect.ints["page0"] = time / (10 * kTicksPerYear) % 2;
     if (time % 97 == 0 && sect.ints["fightbar"] <= 0) {
       sect.ints["fighttar"] = 0;
       sect.ints["fightbar"] = dns::fighttime;
@@ -122,8 +122,8 @@ class LongRun : public testing::Test {
       }
     }
     for (const auto& [id, p] : sect.persons) {
-      if (p->job() < 2) continue;
-      const int code = p->job();
+      if (!is_work_post(p->job())) continue;
+      const int code = to_int(p->job());  // worked out here by hand, against setjob
       const std::string slot =
           code < 10    ? textkey("work", code, "boss")
           : code < 100 ? textkey("work", code / 10, "tar", code % 10, "boss")
@@ -136,7 +136,7 @@ class LongRun : public testing::Test {
     if (id == -1) return;
     person* p = econ::personat(sect, id);
     ASSERT_NE(p, nullptr) << slot;
-    ASSERT_EQ(p->job(), code) << slot;
+    ASSERT_EQ(to_int(p->job()), code) << slot;
   }
 
   QuietBackend backend;
@@ -169,8 +169,8 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
     saving = sect.onsave;
     answerqueue();
     if (sect.ints["time"] != before) orders(sect.ints["time"]);
-    if (sect.ints["time"] / 36 != lastyear) {
-      lastyear = sect.ints["time"] / 36;
+    if (sect.ints["time"] / kTicksPerYear != lastyear) {
+      lastyear = sect.ints["time"] / kTicksPerYear;
       checkstate();
       if (HasFatalFailure()) return;
     }

@@ -39,12 +39,11 @@ class TickScene : public GameScene {
   SectState& sect() { return root->state(); }
 
   // A present member of realm `level` stored under the next id.
-  person& add(int level = 0, int job = 0, int age = 20) {
-    return support::add_member(
-        sect(), {.realm = level, .sex = static_cast<int>(Sex::Male), .age = age, .job = job});
+  person& add(int level = 0, Post job = Post::None, int age = 20) {
+    return support::add_member(sect(), {.realm = level, .sex = Sex::Male, .age = age, .job = job});
   }
   // A child member (no rare events of its own yet) of realm `level`.
-  person& child(int level = 0, int job = 0) { return add(level, job, 10); }
+  person& child(int level = 0, Post job = Post::None) { return add(level, job, 10); }
   // A present member with work skill `skill` at every work place.
   person& worker(float skill) {
     person& p = add();
@@ -97,8 +96,8 @@ TEST_F(Tick, OneTickRunsItsStepsInOrder) {
   s.floats["rock0"] = 100;
   s.floats["people"] = 2500;
   person& member = child();
-  person& fighter = child(0, -1);
-  fighter.addtag(12);
+  person& fighter = child(0, Post::FightTeam);
+  fighter.addtag(Trait::Undying);
   fighter.born = false;
   fighter.set_atk(1);
   s.ints["fightbar"] = 1;  // lost at once: nobody on the team at the last pass
@@ -278,7 +277,7 @@ class ElixirBlock : public SectPageBlock {
     support::build_workplace(sect(), 5, 1);
     sect().flags["makedan1"] = true;
     sect().ints["work5tar0"] = 1;
-    support::post(sect(), 50, worker(100).id);
+    support::post(sect(), line_leader_post(5, 0), worker(100).id);
     input = &label(5, "p0/Image/text2_0");
     runtime = &label(5, "p0/Image/text3");
     speed = &label(5, "p0/text1");
@@ -323,9 +322,9 @@ TEST_F(SectPageBlock, EachPostShowsItsBonusAndAnExpeditionItsTargetsStrength) {
   person& boss = worker(120);
   person& leader = worker(95);
   person& member = worker(100);
-  support::post(sect(), 2, boss.id);
-  support::post(sect(), 20, leader.id);
-  support::post(sect(), 200, member.id);
+  support::post(sect(), supervisor_post(2), boss.id);
+  support::post(sect(), line_leader_post(2, 0), leader.id);
+  support::post(sect(), line_member_post(2, 0, 0), member.id);
   leader.set_level_l(3);
   leader.set_atk(15);
   member.set_atk(4);  // 19: one short of target 0's strength

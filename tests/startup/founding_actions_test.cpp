@@ -18,9 +18,9 @@ namespace {
 class FoundingActions : public testing::Test {
  protected:
   // A founder of root quality `quality` holding `traits`, on a budget of `merit`.
-  person& founder(int quality, const std::vector<int>& traits, int merit) {
+  person& founder(int quality, const std::vector<Trait>& traits, int merit) {
     person& p = support::add_member(sect, {.quality = quality});
-    for (int trait : traits) p.addtag(trait);
+    for (Trait trait : traits) p.addtag(trait);
     sect.sf["gongde"] = merit;
     return p;
   }
@@ -89,8 +89,8 @@ TEST_F(FoundingActions, TheFoundingIsRefusedWithoutNames) {
 }
 
 TEST_F(FoundingActions, TheFoundingIsRefusedWhenTheChoiceCostsMoreThanTheBudget) {
-  // Quality 5 costs 1 and trait 19 costs 3: four against a budget of three.
-  person& p = founder(5, {19}, 3);
+  // Quality 5 costs 1 and Trait::Kindhearted 3: four against a budget of three.
+  person& p = founder(5, {Trait::Kindhearted}, 3);
   ASSERT_EQ(members::cgongde(sect), -1);
   const ActionResult result = perform(sect, members::FoundSect("林", "远", "青云宗", kElements));
   EXPECT_FALSE(result.ok());
@@ -101,8 +101,8 @@ TEST_F(FoundingActions, TheFoundingIsRefusedWhenTheChoiceCostsMoreThanTheBudget)
 }
 
 TEST_F(FoundingActions, TheFoundingPaysExactlyTheChoiceAndStoresTheCutNames) {
-  // Quality 4 costs 3, traits 1 and 19 cost 2 and 3: eight of ten.
-  person& p = founder(4, {1, 19}, 10);
+  // Quality 4 costs 3, Trait::Robust and Trait::Kindhearted 2 and 3: eight of ten.
+  person& p = founder(4, {Trait::Robust, Trait::Kindhearted}, 10);
   const ActionResult result =
       perform(sect, members::FoundSect("欧阳锋", "远", "六个字的宗门", kElements));
   ASSERT_TRUE(result.ok()) << result.refusal;

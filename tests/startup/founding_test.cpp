@@ -47,7 +47,7 @@ TEST_F(Founding, AFirstGameOpensWithTheDefaultsAndThreeMerit) {
   EXPECT_EQ(at(path("input1/field")).get<sc::InputField>()->text(), dns::af["fhomename"]);
   EXPECT_EQ(founder().linggen(), 6);
   EXPECT_EQ(founder().age(), 15);
-  EXPECT_EQ(founder().sex(), 3);
+  EXPECT_EQ(founder().sex(), Sex::Male);
   EXPECT_TRUE(founder().dojob1);
   EXPECT_EQ(sect().sf["autoselect"], 1);
   EXPECT_EQ(sect().sf["gamespeed"], 1);

@@ -11,7 +11,7 @@ person& add_member(SectState& sect, const MemberSpec& spec) {
   auto made = std::make_unique<person>();
   person& p = *made;
   p.id = static_cast<int>(sect.persons.size());
-  p.face.set("type", spec.sex);
+  p.face.set("type", to_int(spec.sex));
   p.set_age(spec.age);
   if (spec.quality >= 0) p.set_linggen(spec.quality);
   p.set_level_l(spec.realm);

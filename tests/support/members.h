@@ -10,10 +10,10 @@ namespace support {
 struct MemberSpec {
   int realm = 0;
   int stage = 0;
-  int sex = static_cast<int>(Sex::Male);  // the face type
+  Sex sex = Sex::Male;
   int age = 20;
   int quality = -1;  // root quality; -1 keeps the record's own
-  int job = 0;       // the post code
+  Post job = Post::None;
   bool born = true;  // false for one who came in grown, not born in the sect
 };
 

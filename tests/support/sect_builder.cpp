@@ -14,7 +14,7 @@ namespace support {
 
 using dns::textkey;
 
-void post(SectState& sect, int code, int id) {
+void post(SectState& sect, Post code, int id) {
   econ::setjob(sect, code, id);
   sect.persons.at(id)->set_job(code);
 }
@@ -33,14 +33,14 @@ void build_workplace(SectState& sect, int n, int lines, int level, int slots) {
 }
 
 void build_running_sect(SectState& sect, int members) {
-  person& leader = members::creatperson(sect, 3, 0);
+  person& leader = members::creatperson(sect, Sex::Male, 0);
   leader.set_age(30);
   leader.set_level_l(2);
-  leader.set_job(1);
+  leader.set_job(Post::Leader);
   sect.ints["job1"] = leader.id;
   std::vector<int> pool;
   for (int i = 0; i < members; ++i) {
-    person& p = members::creatperson(sect, 3 + i % 2, 0);
+    person& p = members::creatperson(sect, i % 2 ? Sex::Female : Sex::Male, 0);
     p.set_age(16 + i % 40);
     p.set_level_l(i % 10 == 0 ? 1 : 0);
     pool.push_back(p.id);
@@ -52,19 +52,21 @@ void build_running_sect(SectState& sect, int members) {
     return sect.persons.at(a)->level_l() > sect.persons.at(b)->level_l();
   });
   std::size_t next = 0;
-  auto hire = [&](int code) {
+  auto hire = [&](Post code) {
     if (next < pool.size()) post(sect, code, pool[next++]);
   };
 
-  for (int n = 2; n <= 6; ++n) build_workplace(sect, n, kBuiltLines, 3, kBuiltSlots);
-  for (int n = 2; n <= 6; ++n) {
-    hire(n);
+  for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n)
+    build_workplace(sect, n, kBuiltLines, 3, kBuiltSlots);
+  for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n) {
+    hire(supervisor_post(n));
     for (int t = 0; t < kBuiltLines; ++t) {
-      hire(10 * n + t);
-      for (int s = 0; s < kBuiltSlots; ++s) hire(100 * n + 10 * t + s);
+      hire(line_leader_post(n, t));
+      for (int s = 0; s < kBuiltSlots; ++s) hire(line_member_post(n, t, s));
     }
   }
-  for (int i = 0; i < 3 && next < pool.size(); ++i) sect.persons.at(pool[next++])->set_job(-1);
+  for (int i = 0; i < 3 && next < pool.size(); ++i)
+    sect.persons.at(pool[next++])->set_job(Post::FightTeam);
   sect.ints["writer"] = next < pool.size() ? pool[next++] : -1;
 
   for (const char* unlocked : {"grass0", "rock0", "makedan0", "makeequip0"})

@@ -64,7 +64,7 @@ void found(sc::Engine& engine, Root& root) {
   engine.run_frames(2);
 
   support::build_running_sect(root.state(), kMembers);
-  root.state().persons.at(root.state().ints["job1"])->set_job(0);
+  root.state().persons.at(root.state().ints["job1"])->set_job(Post::None);
   root.state().ints["job1"] = 0;
 }
 
@@ -74,8 +74,7 @@ void found(sc::Engine& engine, Root& root) {
 // the end of their years.
 void ties(SectState& sect) {
   std::vector<int> men, women;
-  for (const auto& [id, p] : sect.persons)
-    (p->sex() == to_int(Sex::Male) ? men : women).push_back(id);
+  for (const auto& [id, p] : sect.persons) (p->sex() == Sex::Male ? men : women).push_back(id);
   for (std::size_t i = 0; i < kCouples; ++i) members::setpar(sect, men[i], women[i]);
   const int master = 1;  // the builder's leader, the one member of a high realm
   for (int apprentice : {women[kCouples], men[kCouples]}) members::setapp(sect, master, apprentice);
@@ -103,12 +102,12 @@ void answer(SectState& sect) {
   if (sect.onloop() || sect.onsave || sect.events.empty()) return;
   for (const std::vector<std::string>& entry : sect.events) {
     if (entry[0] == "job1dead") {
-      if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == 1)
-        old->set_job(0);
+      if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == Post::Leader)
+        old->set_job(Post::None);
       for (const auto& [id, p] : sect.persons) {
         if (!members::checklive(sect, id)) continue;
-        if (p->job() >= 2) econ::setjob(sect, p->job(), -1);
-        p->set_job(1);
+        if (is_work_post(p->job())) econ::setjob(sect, p->job(), -1);
+        p->set_job(Post::Leader);
         sect.ints["job1"] = id;
         break;
       }
@@ -145,7 +144,7 @@ void report(const Root& root) {
   for (const auto& [id, p] : root.state().persons)
     std::cout << "person " << id << " " << p->namel << p->namef << (p->live() ? "" : " dead")
               << (p->guest() ? " guest" : "") << " age " << p->age() << " realm " << p->level_l()
-              << "/" << p->level_s() << " job " << p->job() << " partner " << p->partner
+              << "/" << p->level_s() << " job " << to_int(p->job()) << " partner " << p->partner
               << " master " << p->master << " apprentices " << p->apprentices.size() << " children "
               << p->children.size() << " legacy " << p->legacy() << " records " << p->history.size()
               << "\n";

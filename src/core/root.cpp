@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "screens/screens.h"
 
 namespace {
@@ -52,6 +53,14 @@ void Root::update(double) {
 void Root::showinfo0() {
   // The person panel shows its numbers once it exists; with no panel open there is nothing
   // to refresh.
+}
+
+void Root::showinfo(int id) {
+  sc::debug_log("showinfo " + std::to_string(id) + ": the person panel is not built yet");
+}
+
+void Root::showtempperson(int id) {
+  sc::debug_log("showtempperson " + std::to_string(id) + ": the person card is not built yet");
 }
 
 void Root::late_update(double) {

@@ -91,6 +91,11 @@ class Root : public sc::Component {
 
   // Refreshes the numbers of the open person panel (core/root.cpp).
   void showinfo0();
+  // Opens the member info panel of person id, and the read-only person card of person id
+  // (the links of the chronicle texts open them). The person panel is not built yet: until
+  // it is, both only tell the debug output whom they would show.
+  void showinfo(int id);
+  void showtempperson(int id);
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------
   // The save (core/save_writer.h) under the busy message and the save bar, with the loop
@@ -148,8 +153,8 @@ class Root : public sc::Component {
   // The text tables of sf["lan"], then every panel.
   void flashlan();
   // The named calls back to the founding (members/founding_actions.h): from the settings
-  // tab, merit back to 3 with only the seven settings kept; after the sect's end, its merit
-  // added to the budget. Both wait, with a tip, while a save runs.
+  // tab, merit back to the start budget with only the seven settings kept; after the sect's end,
+  // its merit added to the budget. Both wait, with a tip, while a save runs.
   void restartgame();
   void newgame();
 

@@ -1,0 +1,42 @@
+#pragma once
+// What the tests of the chronicle's text builders share: the shipped text table and the
+// readings of the segments they check.
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace chronicle_kit {
+
+// The shipped Simplified Chinese table as JSON.
+inline nlohmann::ordered_json shippedtexts() {
+  std::ifstream shipped(std::string(SC_ASSET_DIR) + "/text/chstext/af.json");
+  return nlohmann::ordered_json::parse(shipped);
+}
+
+inline bool islinktoken(const std::string& s) {
+  for (std::string_view kind : {"name", "info", "book", "equip", "legacy"})
+    if (s.starts_with(kind)) return true;
+  return false;
+}
+
+// The person id of a "name" or "info" token; -1 for other tokens.
+inline int linkedperson(const std::string& token) {
+  for (std::string_view kind : {"name", "info"})
+    if (token.starts_with(kind)) return std::stoi(token.substr(kind.size()));
+  return -1;
+}
+
+// The text without its colour tags holds no Latin letter: no key name, no English word.
+inline bool readsaschinese(std::string_view text) {
+  bool intag = false;
+  for (char c : text) {
+    if (c == '<') intag = true;
+    if (!intag && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    if (c == '>') intag = false;
+  }
+  return true;
+}
+
+}  // namespace chronicle_kit

@@ -26,69 +26,68 @@ void splitface(const facemap& face, std::vector<std::string>& keys, std::vector<
 bool joinface(facemap& face, const std::vector<std::string>& keys, const std::vector<int>& values);
 
 struct person {
-  bool onchange = true;
-  std::string namel;
-  std::string namef;
-  int id = 0;
-  std::vector<std::string> facekey;
-  std::vector<int> facevalue;
-  facemap face;  // "type" holds the Sex: the person's sex everywhere; not saved as such
-  bool _live = true;
-  bool _fly = false;
-  bool nomoney = false;
-  bool _onstar = false;
-  int _age = 0;
-  int _agedrug = 0;
-  int _agecount = kTicksPerYear;
-  bool ispet = false;
-  int _fu = 0;
-  int _linggen = 0;
-  std::array<bool, 8> lgs{};
-  int _job = 0;   // a Post
-  int _fami = 0;  // an Origin
-  int master = -1;
-  int father = -1;
-  int mother = -1;
-  int partner = -1;
-  std::vector<int> children;
-  std::vector<int> apprentices;
-  std::vector<int> books;
-  std::vector<int> tags;                                  // Traits
-  std::array<int, kSlotCount> equip{-1, -1, -1, -1, -1};  // artifact id by Slot
-  int _legacy = -1;
-  std::vector<std::string> _history;
+  bool onchange = true;              // changed since the last save: its text is made again
+  std::string namel;                 // family name
+  std::string namef;                 // given name
+  int id = 0;                        // key in the sect's persons; the founder is 0
+  std::vector<std::string> facekey;  // the face's keys, as saved
+  std::vector<int> facevalue;        // the face's values, as saved
+  facemap face;          // the portrait; "type" holds the Sex; saved through facekey and facevalue
+  bool _live = true;     // alive and present
+  bool _fly = false;     // ascended
+  bool nomoney = false;  // the sect could not pay the upkeep this tick: experience halved
+  bool _onstar = false;  // starred on the person panel
+  int _age = 0;          // age in years
+  int _agedrug = 0;      // longevity elixirs taken: each adds 100 years to the lifespan
+  int _agecount = kTicksPerYear;  // ticks left in the current year of age
+  bool ispet = false;             // a spirit beast
+  int _fu = 0;                    // talismans held for the next breakthrough
+  int _linggen = 0;               // root quality 0..7, 0 the best
+  std::array<bool, 8> lgs{};      // the elements held: 0..4 common, 5..7 rare
+  int _job = 0;                   // the post, a Post
+  int _fami = 0;                  // the origin, an Origin
+  int master = -1;                // the master's id
+  int father = -1;                // the father's id
+  int mother = -1;                // the mother's id
+  int partner = -1;               // the partner's id
+  std::vector<int> children;      // the children's ids
+  std::vector<int> apprentices;   // the apprentices' ids
+  std::vector<int> books;         // the manuals this person wrote
+  std::vector<int> tags;          // Traits
+  std::array<int, kSlotCount> equip{-1, -1, -1, -1, -1};  // artifact id by Slot, -1 empty
+  int _legacy = -1;                                       // the inheritance held, -1 none
+  std::vector<std::string> _history;                      // the own chronicle as saved texts
   std::vector<std::vector<int>> history;  // year, code, arguments; saved through _history
-  float _exp = 0;
-  int _level_l = 0;
-  int _pet = -1;
-  std::vector<int> flags;
-  int _level_s = 0;
-  int _atk = 0;
-  int _writenum = 0;
-  effectvec _effect0{};
-  effectvec _effect1{};
-  effectvec _effect2{};
-  float _lvupsrate = 100;
-  float _lvupdrate = 0;
-  float _expspeed = 0;
-  int atkmax = 0;
-  std::array<float, 8> _work{};
-  std::array<int, 8> _lg_work{};
-  int _dan = 0;
-  bool born = true;
-  bool dojob1 = false;
-  bool _leave = false;
-  int _feel = 0;
-  bool onevent = false;
-  std::vector<int> friends;
-  std::vector<int> refriends;
-  std::vector<int> enemy;
-  bool _guest = false;
-  int _eventtime = 0;
-  int eventnum = -1;
-  int _partner0 = -1;
-  int lvuptime = 0;
-
+  float _exp = 0;                         // experience toward the next breakthrough
+  int _level_l = 0;                       // realm 0..8, 9 ascended
+  int _pet = -1;                          // the own pet's id
+  std::vector<int> flags;                 // story flags (pet and romance arcs)
+  int _level_s = 0;                       // stage within the realm
+  int _atk = 0;                           // strength, at most atkmax
+  int _writenum = 0;                      // ticks spent on the manual being written
+  effectvec _effect0{};                   // bonus per effect kind from the sect's manuals
+  effectvec _effect1{};                   // from the artifacts worn
+  effectvec _effect2{};                   // from the inheritance held
+  float _lvupsrate = 100;                 // breakthrough chance in percent
+  float _lvupdrate = 0;                   // death chance in percent of a failed breakthrough
+  float _expspeed = 0;                    // experience a tick
+  int atkmax = 0;                         // strength cap
+  std::array<float, 8> _work{};           // work efficiency in percent, by building kind 2..6
+  std::array<int, 8> _lg_work{};          // the elements' work bonus in percent, by building kind
+  int _dan = 0;                           // breakthrough elixirs taken toward the next breakthrough
+  bool born = true;            // no day step yet: the first one fills strength to the cap
+  bool dojob1 = false;         // has led the sect at some time
+  bool _leave = false;         // has left the sect
+  int _feel = 0;               // mood points, added to the breakthrough chance
+  bool onevent = false;        // waits on the player's answer to a day event
+  std::vector<int> friends;    // the persons this one is fond of
+  std::vector<int> refriends;  // the persons fond of this one
+  std::vector<int> enemy;      // enemies (may repeat)
+  bool _guest = false;         // a visitor, or a candidate or newborn not yet accepted
+  int _eventtime = 0;          // ticks until the pending event eventnum
+  int eventnum = -1;           // the pending event of a guest or one who left, -1 none
+  int _partner0 = -1;          // the person this one left together with
+  int lvuptime = 0;            // years since the last breakthrough
   // Every saved field in declared order, under its own name: f(name, member). face and
   // history are carried by facekey/facevalue and _history.
   template <class Self, class F>

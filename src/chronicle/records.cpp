@@ -1,11 +1,12 @@
 #include "chronicle/records.h"
 
+#include "chronicle/history.h"
 #include "core/sect_state.h"
 
 namespace chronicle {
 
 void addhistory(SectState& sect, const std::vector<int>& record) {
-  sect.sectrecords.push_back(record);
+  sect.marks.chronicle.push_back({record, history::re(sect, record)});
 }
 
 void addhistory(SectState& sect, Chronicle code, std::initializer_list<int> args) {

@@ -1,5 +1,7 @@
 #pragma once
-// The sect's chronicle: every record is kept, oldest first; members keep their own.
+// The sect's chronicle: a record becomes its text the moment it is written, dated with the
+// year then, and is left for the sect lists to show (SectMarks::chronicle); nothing keeps it.
+// Members keep their own chronicle (person::addhistory).
 #include <initializer_list>
 #include <vector>
 

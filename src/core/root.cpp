@@ -63,6 +63,11 @@ void Root::showtempperson(int id) {
   sc::debug_log("showtempperson " + std::to_string(id) + ": the person card is not built yet");
 }
 
+void Root::useitemv(int id, int item) {
+  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) +
+                ": the game server's elixirs are not built yet");
+}
+
 void Root::late_update(double) {
   showmarks();
 }
@@ -75,10 +80,13 @@ void Root::showmarks() {
   SectMarks due = std::move(marks);
   marks = SectMarks{};
   for (const std::string& clip : due.sounds) playse(clip);
+  for (const ChronicleEntry& written : due.chronicle) screens().sect_chronicle.addhistory(written);
   if (due.ascension) screens().dialogs.showfly();
   if (due.leader_breakthrough >= 0) screens().home_tab.lvupjob1(due.leader_breakthrough);
   if (due.info) showinfo0();
-  // The artifact rows and the person panel's chronicle list come with their screens.
+  for (const std::vector<int>& record : due.info_records)
+    screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
+  // The artifact rows come with their screen.
   if (due.save) start_routine(savegame0());
 }
 

@@ -96,6 +96,10 @@ class Root : public sc::Component {
   // it is, both only tell the debug output whom they would show.
   void showinfo(int id);
   void showtempperson(int id);
+  // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the
+  // end of the lifespan, 1 one who died of old age, with a longer life). The elixirs come from
+  // the game server, which is not built yet: until it is, this only tells the debug output.
+  void useitemv(int id, int item);
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------
   // The save (core/save_writer.h) under the busy message and the save bar, with the loop

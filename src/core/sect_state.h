@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chronicle/history.h"
 #include "core/codes.h"
 #include "core/stores.h"
 
@@ -19,11 +21,19 @@ struct equip;
 struct book;
 struct legacy;
 
+// A sect record as it was written, with its text built then (dated with that year); no text
+// for a code without one or a record that does not hold what its code needs.
+struct ChronicleEntry {
+  std::vector<int> record;
+  std::optional<chronicle::Segments> text;
+};
+
 // What the mechanisms ask the screens to show. Screens consume them within the frame that
 // set them, before drawing, so a player sees the change as if it were drawn at once.
 struct SectMarks {
   std::vector<std::pair<int, int>> equips;     // artifact rows to bring in step: type, id
   std::vector<std::vector<int>> info_records;  // records of the open person panel's member
+  std::vector<ChronicleEntry> chronicle;       // sect records written, for the sect lists
   std::vector<std::string> sounds;             // effect clips ("se/" + name), in order
   int leader_breakthrough = -1;                // the leader's last attempt: 1 success, 0 not
   bool ascension = false;                      // the ascension effect is due
@@ -31,8 +41,8 @@ struct SectMarks {
   bool save = false;                           // an autosave fell due: the controller runs it
 
   bool empty() const {
-    return equips.empty() && info_records.empty() && sounds.empty() && leader_breakthrough < 0 &&
-           !ascension && !info && !save;
+    return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
+           leader_breakthrough < 0 && !ascension && !info && !save;
   }
 };
 
@@ -65,7 +75,6 @@ class SectState {
   mydicfloat floats;                             // resources, prices and rates
   std::string myurl;                             // the game server's base address
   int infonum = 0;                               // whose person panel is open
-  std::vector<std::vector<int>> sectrecords;     // every sect record, oldest first
   std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // herbs
   std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
   int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown

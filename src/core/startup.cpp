@@ -50,6 +50,8 @@ void Root::start1() {
 
 void Root::showrect() {
   screens().main_frame.showlrect();
+  screens().sect_chronicle.showrrect();
+  screens().sect_chronicle.showrrect1();
   screens().settings_tab.showcrect4();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/dishelp.h"
 #include "screens/live_labels.h"
 #include "screens/mybt.h"
+#include "screens/resizec3.h"
 
 namespace {
 template <class T>
@@ -17,6 +18,7 @@ void add(const char* type) {
 void register_game_components() {
   add<Root>("Root");
   add<mybt>("mybt");
+  add<resizec3>("resizec3");
   add<dishelp>("dishelp");
   add<showfloats>("showfloats");
   add<showfloatstoint>("showfloatstoint");

@@ -6,6 +6,8 @@ Screens::Screens(Root& root)
       save_bar(root),
       home_tab(root),
       sect_page(root),
+      sect_chronicle(root),
+      member_chronicle(root),
       founding(root),
       opening_fight(root),
       settings_tab(root),

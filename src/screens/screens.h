@@ -6,8 +6,10 @@
 #include "screens/home_tab.h"
 #include "screens/language_chooser.h"
 #include "screens/main_frame.h"
+#include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
 #include "screens/save_bar.h"
+#include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
 
@@ -22,6 +24,8 @@ struct Screens {
   SaveBar save_bar;
   HomeTab home_tab;
   SectPage sect_page;
+  SectChronicle sect_chronicle;
+  MemberChronicle member_chronicle;
   Founding founding;
   OpeningFight opening_fight;
   SettingsTab settings_tab;

@@ -46,8 +46,11 @@ class EconomyTest : public testing::Test {
 
   // The sect records written since the last call.
   std::vector<std::vector<int>> newrecords() {
-    std::vector<std::vector<int>> out(sect.sectrecords.begin() + seen_, sect.sectrecords.end());
-    seen_ = sect.sectrecords.size();
+    const std::vector<ChronicleEntry>& written = sect.marks.chronicle;
+    std::vector<std::vector<int>> out;
+    for (auto it = written.begin() + static_cast<std::ptrdiff_t>(seen_); it != written.end(); ++it)
+      out.push_back(it->record);
+    seen_ = written.size();
     return out;
   }
 

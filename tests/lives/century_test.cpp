@@ -30,7 +30,7 @@ TEST_F(Century, InvariantsHoldOverAHundredYears) {
   // A century is long enough for the old to die and for new people to come.
   EXPECT_GT(deaths, 0);
   EXPECT_GT(newcomers, 0);
-  EXPECT_FALSE(sect.sectrecords.empty());
+  EXPECT_FALSE(sect.marks.chronicle.empty());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(DailyLife, EveryRowDrawsItsRollWhenNothingHappens) {
   p.addday(sect);
   EXPECT_EQ(sc::random_source().value(), drawafter(found_seed, kRows));
   EXPECT_TRUE(p.history.empty());
-  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_TRUE(sect.marks.chronicle.empty());
 }
 
 TEST_F(DailyLife, ARowWithoutItsEventYetGoesOnToTheNext) {
@@ -231,7 +231,7 @@ TEST_F(DailyLife, AGuestsWeaponWakesWithoutRecords) {
   g.addday(sect);
   EXPECT_TRUE(sword.soulface.has_value());
   EXPECT_TRUE(g.history.empty());
-  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_TRUE(sect.marks.chronicle.empty());
   EXPECT_FALSE(marked(sword));
 }
 

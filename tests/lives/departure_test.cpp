@@ -228,7 +228,7 @@ TEST_F(Departure, ExpulsionWithTrait10AlwaysMakesTheLeaderAnEnemy) {
 
 TEST_F(Departure, ExpulsionOfNobodyDoesNothing) {
   members::exile(sect, 5);
-  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_TRUE(sect.marks.chronicle.empty());
   EXPECT_TRUE(sect.marks.empty());
 }
 

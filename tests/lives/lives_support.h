@@ -85,8 +85,8 @@ class Sect : public testing::Test {
     return list;
   }
   bool sectwrote(const std::vector<int>& record) const {
-    for (const auto& r : sect.sectrecords)
-      if (r == record) return true;
+    for (const ChronicleEntry& written : sect.marks.chronicle)
+      if (written.record == record) return true;
     return false;
   }
   bool ownwrote(const person& p, const std::vector<int>& record) const {

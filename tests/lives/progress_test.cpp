@@ -379,7 +379,7 @@ TEST_F(Ascension, AGuestAscendsQuietly) {
   EXPECT_TRUE(g.fly());
   EXPECT_EQ(g.level_l(), 9);
   EXPECT_TRUE(g.history.empty());
-  EXPECT_TRUE(sect.sectrecords.empty());
+  EXPECT_TRUE(sect.marks.chronicle.empty());
   EXPECT_EQ(sect.ints["tianti"], 0);
   EXPECT_EQ(g.equip[4], sword.id);
   EXPECT_FALSE(sect.marks.ascension);

@@ -180,10 +180,12 @@ TEST_F(MembersTest, ARecordOfTheOpenPanelsMemberIsMarkedForIt) {
   EXPECT_EQ(sect.marks.info_records, (std::vector<std::vector<int>>{{7, 12, 3}}));
 }
 
-TEST_F(MembersTest, SectRecordsAreKeptInOrder) {
+TEST_F(MembersTest, SectRecordsAreLeftForTheListsInOrder) {
   chronicle::addhistory(sect, {13, 0, 0, 50});
   chronicle::addhistory(sect, {26});
-  EXPECT_EQ(sect.sectrecords, (std::vector<std::vector<int>>{{13, 0, 0, 50}, {26}}));
+  std::vector<std::vector<int>> written;
+  for (const ChronicleEntry& e : sect.marks.chronicle) written.push_back(e.record);
+  EXPECT_EQ(written, (std::vector<std::vector<int>>{{13, 0, 0, 50}, {26}}));
 }
 
 TEST_F(MembersTest, DroppingTheInheritanceZeroesItsBonus) {

@@ -139,7 +139,7 @@ TEST_F(RomanceCentury, InvariantsAndMutualPartnersOverAHundredYears) {
   }
 
   std::map<int, int> codes;
-  for (const auto& r : sect.sectrecords) ++codes[r[0]];
+  for (const ChronicleEntry& written : sect.marks.chronicle) ++codes[written.record[0]];
   int guests = 0;
   for (const auto& [id, p] : sect.persons) guests += p->guest();
   // A century with love and guests on is long enough for all of these.

@@ -335,7 +335,7 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
     x.set_job(c.job);
     x.set_atk(10);
     g.setfriends(sect, x.id);
-    std::size_t records = sect.sectrecords.size();
+    std::size_t records = sect.marks.chronicle.size();
     visitnow(g, 63);
     EXPECT_EQ(x.leave(), c.carried);
     EXPECT_EQ(ownhas(x, 63), c.held && c.job != Post::Leader);
@@ -350,7 +350,7 @@ TEST_F(GuestVisits, AnAbductionThroughTheSectsDefence) {
       EXPECT_TRUE(ownhas(x, 2)) << "killed in the defence";
     }
     if (c.job == Post::Leader) {
-      EXPECT_EQ(sect.sectrecords.size(), records) << "no attack at all";
+      EXPECT_EQ(sect.marks.chronicle.size(), records) << "no attack at all";
     }
     if (c.held && c.job == Post::None) {
       EXPECT_TRUE(sectwrote({63, g.id, x.id}));

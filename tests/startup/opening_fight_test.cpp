@@ -1,5 +1,9 @@
 // The opening fight of a new sect: the screen, the win with its drawn rewards and the
 // founder's strength after it, and play beginning one frame later.
+#include <cmath>
+#include <optional>
+
+#include "chronicle/history.h"
 #include "core/convert.h"
 #include "economy/store_keys.h"
 #include "platform/random.h"
@@ -40,20 +44,23 @@ TEST_F(OpeningFight, TheFounderWinsAloneAndTheSectTakesWhatWasDrawn) {
   EXPECT_TRUE(sect().flags["fighttar0"]);
   EXPECT_FALSE(p.born);
 
-  ASSERT_FALSE(sect().sectrecords.empty());
-  const std::vector<int>& record = sect().sectrecords.back();
+  // The stocks got each reward 0 to 2 times its table amount, and the sect list shows the
+  // record of what they got: {13, target 0, then each resource code and amount}.
   const auto reward = dns::fightreward[0];
-  ASSERT_EQ(record.size(), reward.size() + 2);
-  EXPECT_EQ(record[0], 13);
-  EXPECT_EQ(record[1], 0);
+  std::vector<int> record = {13, 0};
   for (std::size_t i = 0; i < reward.size(); i += 2) {
-    EXPECT_EQ(record[i + 2], reward[i]);
-    const int got = record[i + 3];
-    EXPECT_GE(got, 0);
-    EXPECT_LE(got, 2 * reward[i + 1]);
-    EXPECT_EQ(sect().floats[econ::rescodekey(reward[i])], (reward[i] == 0 ? money : 0) + got)
-        << reward[i];
+    const double got = sect().floats[econ::rescodekey(reward[i])] - (reward[i] == 0 ? money : 0);
+    EXPECT_EQ(got, std::trunc(got)) << reward[i];
+    EXPECT_GE(got, 0) << reward[i];
+    EXPECT_LE(got, 2 * reward[i + 1]) << reward[i];
+    record.push_back(reward[i]);
+    record.push_back(static_cast<int>(got));
   }
+  const sc::Node& list = at("Canvas/rrect/content");
+  ASSERT_EQ(list.child_count(), 1u) << "the fight's record alone, in the sect list";
+  const std::optional<chronicle::Segments> written = chronicle::history::re(sect(), record);
+  ASSERT_TRUE(written && written->size() == 1);
+  EXPECT_EQ(list.child(0)->find("text1")->get<sc::Text>()->text(), written->front());
   ASSERT_FALSE(p.history.empty());
   EXPECT_EQ(p.history.back(), (std::vector<int>{sect().ints["year"], 13, 15}));
 

@@ -70,6 +70,7 @@ void Root::useitemv(int id, int item) {
 
 void Root::late_update(double) {
   showmarks();
+  screens().main_frame.fitrows();
 }
 
 void Root::showmarks() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/dns.h"
 #include "core/formatters.h"
@@ -41,8 +42,21 @@ std::string row(int n) {
 void fit(sc::Node& rows, const std::string& name) {
   sc::Node& r = *rows.find(name);
   sc::Node& suffix = *r.find("textbt");
-  suffix.rect.size.x = r.resolved_size().x - r.find("Text")->get<sc::Text>()->preferred_width();
+  const float width = r.resolved_size().x - r.find("Text")->get<sc::Text>()->preferred_width();
+  if (suffix.rect.size.x == width) return;
+  suffix.rect.size.x = width;
   suffix.mark_layout_dirty();
+}
+
+// The rows whose value is followed by a suffix button.
+std::vector<std::string> suffixrows() {
+  std::vector<std::string> names;
+  for (int n = 2; n <= 6; ++n) names.push_back(row(n));
+  for (int g = 0; g < kGrades; ++g) {
+    names.push_back(dns::textkey("gtext", g));
+    names.push_back(dns::textkey("rtext", g));
+  }
+  return names;
 }
 
 // A help button whose tip is read when it is pressed.
@@ -139,6 +153,13 @@ void MainFrame::flashlrect() {
   settext(*rows, "text9/Text", std::to_string(sect.ints["tianti"]) + "/100");
   for (int g = 0; g < kGrades; ++g) showgrass(g);
   for (int g = 0; g < kGrades; ++g) showrock(g);
+}
+
+void MainFrame::fitrows() {
+  static const std::vector<std::string> names = suffixrows();
+  sc::Node* rows = find(kRows);
+  if (!rows || !rows->active_in_hierarchy()) return;
+  for (const std::string& name : names) fit(*rows, name);
 }
 
 std::string MainFrame::redate() const {

@@ -16,6 +16,9 @@ class MainFrame : public Screen {
   // Its intake text (econ::waimenspeeds) also keeps ints["waimenspeed"] in step, which the
   // calendar step reads, with or without the scene.
   void flashlrect();
+  // Each suffix button moved after its value as the value reads now. The live labels change
+  // their values between ticks, so the controller runs this every frame.
+  void fitrows();
   // The calendar text of ints["time"].
   std::string redate() const;
   // The trend marks of the rates, and the people rate with its unit.

@@ -100,6 +100,21 @@ TEST_F(MainFrame, EachSuffixStartsWhereItsValueEnds) {
   EXPECT_EQ(text(row("text3/textbt/Text")), "/" + shownum(56789));
 }
 
+// The money row's value is a live label: it changes between ticks (a purchase, a paused game),
+// and its suffix follows it in the same frame.
+TEST_F(MainFrame, ASuffixFollowsALiveValueBetweenTicks) {
+  sect().floats["money"] = 12;
+  refresh();
+  for (double money : {1234567.0, 3.0}) {
+    sect().floats["money"] = money;
+    frames(2);  // no tick: only the live label and the frame run
+    const sc::Rect value = at(row("text2/Text")).world_rect();
+    const sc::Rect suffix = at(row("text2/textbt")).world_rect();
+    const float width = at(row("text2/Text")).get<sc::Text>()->preferred_width();
+    EXPECT_NEAR(suffix.x, value.x + width, 0.5) << money;
+  }
+}
+
 TEST_F(MainFrame, AFullOuterCourtTakesNoIntake) {
   sect().ints["waimen"] = 10;
   sect().ints["waimenmax"] = 10;

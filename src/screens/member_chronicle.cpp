@@ -11,7 +11,7 @@
 #include "platform/scene_loader.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
-#include "screens/link_text.h"
+#include "screens/chronicle_entries.h"
 #include "screens/resizec3.h"
 
 namespace {
@@ -63,7 +63,8 @@ void MemberChronicle::addinfohistory(const std::vector<int>& record, Place type)
   if (!infoshown() || !list) return;
   const std::optional<chronicle::Segments> text = chronicle::infohistory::re(sect, record);
   if (!text) return;
-  sc::Node* entry = text->size() == 1 ? gethistoty0(text->front()) : gethistoty1(*text);
+  sc::Node* entry =
+      text->size() == 1 ? gethistoty0(root, text->front(), 1) : gethistoty1(root, *text, 1);
   if (!entry) return;
   auto* paging = list->get<resizec3>();
   if (type == Place::Bottom) {
@@ -82,39 +83,7 @@ void MemberChronicle::addinfohistory(const std::vector<int>& record, Place type)
   if (paging) paging->sy += sc::Layout::preferred_height(*list) - before;
 }
 
-sc::Node* MemberChronicle::gethistoty0(const std::string& text) {
-  sc::Node* entry = cloneentry("infoevent0");
-  if (!entry) return nullptr;
-  sc::Node* labelnode = entry->find("text1");
-  sc::Text* label = labelnode ? labelnode->get<sc::Text>() : nullptr;
-  if (!label) {
-    sc::debug_log("no label text1 in " + entry->path());
-    entry->destroy();
-    return nullptr;
-  }
-  label->set_text(text);
-  entry->rect.size.y = label->preferred_height();
-  return entry;
-}
-
-sc::Node* MemberChronicle::gethistoty1(const chronicle::Segments& text) {
-  sc::Node* entry = cloneentry("infoevent1");
-  if (entry) showtextwithbt(root, *entry, text);
-  return entry;
-}
-
 bool MemberChronicle::infoshown() const {
   const sc::Node* info = root.this1 ? root.this1->find("info") : nullptr;
   return info && info->active_in_hierarchy();
-}
-
-// Cloned beside its template, out of sight, until the entry is placed.
-sc::Node* MemberChronicle::cloneentry(const char* tmpl) {
-  const sc::Scene* scene = root.scene();
-  if (!scene) {
-    sc::debug_log(std::string("no scene files to clone ") + tmpl + " from");
-    return nullptr;
-  }
-  sc::Node* beside = scene->template_node(tmpl);
-  return scene->clone_template(tmpl, beside ? beside->parent() : nullptr, tmpl);
 }

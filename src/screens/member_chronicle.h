@@ -34,15 +34,9 @@ class MemberChronicle : public Screen {
   // Bottom below them, the view kept where the player had scrolled it. A record without text
   // (a code without one, a short record, a person who does not exist) shows nothing.
   void addinfohistory(const std::vector<int>& record, Place type);
-  // An entry of one text on "infoevent0", as high as the text; not yet in the list.
-  sc::Node* gethistoty0(const std::string& text);
-  // An entry of text and link segments on "infoevent1", laid out as one flow; not yet in the
-  // list.
-  sc::Node* gethistoty1(const chronicle::Segments& text);
 
  private:
   bool infoshown() const;
-  sc::Node* cloneentry(const char* tmpl);
 
   std::vector<std::vector<int>> hislist_;  // the open member's records
   std::size_t unshown_ = 0;  // hislist_'s first records not yet shown, taken from the end

@@ -14,7 +14,7 @@
 #include "platform/scene_loader.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
-#include "screens/link_text.h"
+#include "screens/chronicle_entries.h"
 #include "screens/panel_kit.h"
 
 namespace {
@@ -115,45 +115,13 @@ void SectChronicle::addhistory(const ChronicleEntry& written) {
   sc::Node* content = find(std::string(isshortcode(code) ? kShortView : kSectView) + "/content");
   if (!content) return;
   const chronicle::Segments& text = *written.text;
-  sc::Node* entry = text.size() == 1 ? gethistoty0(text[0]) : gethistoty1(text);
+  sc::Node* entry = text.size() == 1 ? gethistoty0(root, text[0], 0) : gethistoty1(root, text, 0);
   if (!entry) return;
   // A record with text holds every argument its code needs: a death names the member.
   if (written.record.size() > 1) addrevivalbt(*entry, code, written.record[1]);
   entry->set_name("entry" + std::to_string(code));
   entry->set_parent(content);
   entry->rect.scale = {1, 1};
-}
-
-// Cloned beside its template, out of sight, until the entry is placed.
-sc::Node* SectChronicle::cloneentry(const char* tmpl) {
-  const sc::Scene* scene = root.scene();
-  if (!scene) {
-    sc::debug_log(std::string("no scene files to clone ") + tmpl + " from");
-    return nullptr;
-  }
-  const sc::Node* model = scene->template_node(tmpl);
-  return scene->clone_template(tmpl, model ? model->parent() : nullptr, tmpl);
-}
-
-sc::Node* SectChronicle::gethistoty0(const std::string& text) {
-  sc::Node* entry = cloneentry("event0");
-  if (!entry) return nullptr;
-  sc::Node* labelnode = entry->find("text1");
-  sc::Text* label = labelnode ? labelnode->get<sc::Text>() : nullptr;
-  if (!label) {
-    sc::debug_log("no label text1 in " + entry->path());
-    entry->destroy();
-    return nullptr;
-  }
-  label->set_text(text);
-  entry->rect.size.y = label->preferred_height();
-  return entry;
-}
-
-sc::Node* SectChronicle::gethistoty1(const chronicle::Segments& text) {
-  sc::Node* entry = cloneentry("event1");
-  if (entry) showtextwithbt(root, *entry, text);
-  return entry;
 }
 
 void SectChronicle::addrevivalbt(sc::Node& entry, int code, int id) {

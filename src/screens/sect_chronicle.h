@@ -27,10 +27,6 @@ class SectChronicle : public Screen {
   // a member's death gets the button that offers the revival elixir. A record without text
   // shows nothing.
   void addhistory(const ChronicleEntry& written);
-  // An entry of one text on "event0", as high as the text; not yet in a list.
-  sc::Node* gethistoty0(const std::string& text);
-  // An entry of text and link segments on "event1", laid out as one flow; not yet in a list.
-  sc::Node* gethistoty1(const chronicle::Segments& text);
 
   // Empty the list and scroll it to its bottom; the sect list's build also makes sure the
   // trimmer runs.
@@ -41,7 +37,6 @@ class SectChronicle : public Screen {
   sc::Routine showhistorylist();
 
  private:
-  sc::Node* cloneentry(const char* tmpl);
   void addrevivalbt(sc::Node& entry, int code, int id);
 
   sc::RoutineId trimmer_ = 0;

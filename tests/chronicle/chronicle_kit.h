@@ -2,10 +2,14 @@
 // What the tests of the chronicle's text builders share: the shipped text table and the
 // readings of the segments they check.
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "chronicle/history.h"
 
 namespace chronicle_kit {
 
@@ -37,6 +41,24 @@ inline bool readsaschinese(std::string_view text) {
     if (c == '>') intag = false;
   }
   return true;
+}
+
+// The form every builder's result keeps: links at the odd positions, readable texts (no key
+// name, nothing empty) at the even ones. The persons the links name.
+inline std::set<int> checkedlinks(const chronicle::Segments& segments) {
+  std::set<int> linked;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const std::string& s = segments[i];
+    if (i % 2 == 1) {
+      EXPECT_TRUE(islinktoken(s)) << "segment " << i << ": " << s;
+      if (int id = linkedperson(s); id != -1) linked.insert(id);
+    } else {
+      EXPECT_FALSE(s.empty()) << "segment " << i;
+      EXPECT_FALSE(islinktoken(s)) << "segment " << i << ": " << s;
+      EXPECT_TRUE(readsaschinese(s)) << "segment " << i << ": " << s;
+    }
+  }
+  return linked;
 }
 
 }  // namespace chronicle_kit

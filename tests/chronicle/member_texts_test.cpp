@@ -26,8 +26,6 @@
 
 namespace {
 
-using chronicle_kit::islinktoken;
-using chronicle_kit::linkedperson;
 using chronicle_kit::readsaschinese;
 
 using chronicle::infohistory;
@@ -129,17 +127,7 @@ TEST_F(MemberTexts, EveryCodeWellFormed) {
     ASSERT_EQ(segments->size(), count);
     EXPECT_TRUE(segments->front().starts_with(dated()));
 
-    std::set<int> linked;
-    for (std::size_t i = 0; i < segments->size(); ++i) {
-      const std::string& s = (*segments)[i];
-      if (i % 2 == 1) {
-        EXPECT_TRUE(islinktoken(s)) << "segment " << i << ": " << s;
-        if (int id = linkedperson(s); id != -1) linked.insert(id);
-      } else {
-        EXPECT_FALSE(s.empty()) << "segment " << i;
-        EXPECT_TRUE(readsaschinese(s)) << "segment " << i << ": " << s;
-      }
-    }
+    const std::set<int> linked = chronicle_kit::checkedlinks(*segments);
     std::set<int> marked;
     for (int k = 1; k <= shape.args; ++k)
       if (shape.persons >> (k - 1) & 1u) marked.insert(k);

@@ -1,5 +1,6 @@
 #include "core/root.h"
 
+#include "chronicle/event_outcomes.h"
 #include "core/items.h"
 #include "core/person.h"
 #include "members/lives.h"
@@ -89,6 +90,7 @@ void Root::showmarks() {
     screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
   // The artifact rows come with their screen.
   if (due.save) start_routine(savegame0());
+  if (due.decision) screens().event_dialog.showdecision(*due.decision);
 }
 
 void Root::set_onloop(bool on) {
@@ -193,6 +195,9 @@ void Root::register_calls() {
   calls_.add("newgame", &Root::newgame);
   calls_.add("exile", [](Root& r, const CallArg& num) {
     members::exile(r.state(), std::any_cast<int>(num));
+  });
+  calls_.add("doevent", [](Root& r, const CallArg& answer) {
+    chronicle::doevent(r.state(), std::any_cast<std::vector<int>>(answer));
   });
   register_save_calls();
 }

@@ -3,6 +3,7 @@
 #include "core/dns.h"
 #include "core/root.h"
 #include "core/save_writer.h"
+#include "economy/day_loop.h"
 #include "screens/save_bar.h"
 #include "screens/screens.h"
 
@@ -30,4 +31,9 @@ sc::Routine Root::savegame0() {
   // autosave that fell due meanwhile.
   if (!writer.written()) screens().dialogs.showtip(dns::af["savefail"]);
   aftersave(sect, writer.written());
+  // The queue emptied during the save: the loop goes on now, as it would have then.
+  if (sect.dayeventaftersave) {
+    sect.dayeventaftersave = false;
+    econ::dayevent(sect);
+  }
 }

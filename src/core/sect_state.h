@@ -28,6 +28,14 @@ struct ChronicleEntry {
   std::optional<chronicle::Segments> text;
 };
 
+// A day event waiting for the player's yes or no: the question's segments (links at the odd
+// positions) and the two answers, each the answer code followed by the entry's numbers.
+struct Decision {
+  chronicle::Segments text;
+  std::vector<int> yes;
+  std::vector<int> no;
+};
+
 // What the mechanisms ask the screens to show. Screens consume them within the frame that
 // set them, before drawing, so a player sees the change as if it were drawn at once.
 struct SectMarks {
@@ -39,10 +47,11 @@ struct SectMarks {
   bool ascension = false;                      // the ascension effect is due
   bool info = false;                           // the open person panel's numbers changed
   bool save = false;                           // an autosave fell due: the controller runs it
+  std::optional<Decision> decision;            // the day event the queue waits on
 
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
-           leader_breakthrough < 0 && !ascension && !info && !save;
+           leader_breakthrough < 0 && !ascension && !info && !save && !decision;
   }
 };
 
@@ -79,11 +88,12 @@ class SectState {
   std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
   int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown
 
-  bool _onloop = false;  // the run switch: a tick runs only while it is on
-  bool onsave = false;   // a save is under way
-  bool savedue = false;  // an autosave fell due while a save ran; it runs right after it
-  int savetime = 0;      // ticks to the next autosave
-  bool loadsc = false;   // the main panels are up and play has begun
+  bool _onloop = false;            // the run switch: a tick runs only while it is on
+  bool onsave = false;             // a save is under way
+  bool dayeventaftersave = false;  // the event queue emptied while a save ran
+  bool savedue = false;            // an autosave fell due while a save ran; it runs right after it
+  int savetime = 0;                // ticks to the next autosave
+  bool loadsc = false;             // the main panels are up and play has begun
 
   SectMarks marks;  // what the screens must show this frame
 

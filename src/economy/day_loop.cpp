@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chronicle/day_events.h"
 #include "chronicle/records.h"
 #include "core/codes.h"
 #include "core/convert.h"
@@ -184,7 +185,12 @@ void addday(SectState& sect) {
 
 void dayevent(SectState& sect) {
   // Entries wait for their answers with the loop off; each answer comes back here.
-  if (!sect.events.empty()) return;
+  if (!chronicle::workqueue(sect)) return;
+  // A save holds the loop: the pass ends again once the save has ended.
+  if (sect.onsave) {
+    sect.dayeventaftersave = true;
+    return;
+  }
   sect.flags["ondayevent"] = false;
   sect._onloop = true;
   savegameloop(sect);

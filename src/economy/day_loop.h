@@ -9,8 +9,9 @@ namespace econ {
 void ctoday(SectState& sect);
 // The calendar step: time, the yearly intake and the raid roll.
 void addday(SectState& sect);
-// The event queue's empty road: the loop on again and one autosave step (marked for the
-// controller, which runs the save). Entries wait with the loop off.
+// The event queue worked off (chronicle/day_events.h) until an entry waits with the loop off;
+// once it is empty, the loop on again and one autosave step (marked for the controller,
+// which runs the save), unless a save under way holds the loop.
 void dayevent(SectState& sect);
 // The autosave countdown; the event queue calls it each time it finds itself empty. Marks
 // a save for the controller when one falls due.

@@ -3,6 +3,7 @@
 Screens::Screens(Root& root)
     : main_frame(root),
       dialogs(root),
+      event_dialog(root),
       save_bar(root),
       home_tab(root),
       sect_page(root),

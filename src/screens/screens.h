@@ -2,6 +2,7 @@
 // Every screen of the game, one object each, owned by the controller. A screen is found by
 // its name here; docs/scene-format.md names the scene file it builds from.
 #include "screens/dialogs.h"
+#include "screens/event_dialog.h"
 #include "screens/founding.h"
 #include "screens/home_tab.h"
 #include "screens/language_chooser.h"
@@ -21,6 +22,7 @@ struct Screens {
 
   MainFrame main_frame;
   Dialogs dialogs;
+  EventDialog event_dialog;
   SaveBar save_bar;
   HomeTab home_tab;
   SectPage sect_page;

@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "quiet_backend.h"
+#include "screens/screens.h"
 #include "support/game_fixture.h"
 #include "support/sect_builder.h"
 #include "support/texts.h"
@@ -41,21 +42,19 @@ class LongRun : public testing::Test {
   }
   void TearDown() override { texts_.restore(); }
 
-  // The player's side of a tick: the decisions the queue waits for are answered "no" (each
-  // answer frees the persons it names), a dead or absent leader gets a successor, and the
-  // queue is worked off again; an autosave that falls due then starts at the frame's end, as
-  // after an answer of the player's.
+  // The player's side of a tick: the decision on show is answered "no" as its countdown
+  // would, a dead or absent leader gets a successor and the queue goes on; the game's end
+  // is passed over. An autosave that falls due then starts at the frame's end, as after an
+  // answer of the player's.
   void answerqueue() {
-    if (sect.onloop() || sect.onsave || sect.events.empty()) return;
-    for (const std::vector<std::string>& entry : sect.events) {
-      if (entry[0] == "job1dead") {
-        succession();
-        continue;
-      }
-      for (std::size_t i = 1; i < entry.size(); ++i)
-        if (person* p = econ::personat(sect, std::stoi(entry[i]))) p->onevent = false;
+    if (sect.onloop() || sect.onsave) return;
+    if (EventDialog& dialog = root.screens().event_dialog; dialog.waiting()) {
+      dialog.answer(false);
+      return;
     }
-    sect.events.clear();
+    if (sect.events.empty()) return;
+    if (sect.events.front()[0] == "job1dead") succession();
+    sect.events.erase(sect.events.begin());
     econ::dayevent(sect);
   }
 

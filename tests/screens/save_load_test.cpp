@@ -146,6 +146,18 @@ TEST_F(SaveRoutine, ASaveStartedWhilePausedEndsPaused) {
   EXPECT_FALSE(sect().onloop());
 }
 
+// An event answered while a save runs empties the queue under it: the loop is held for the
+// save and goes on when it ends, instead of staying paused.
+TEST_F(SaveRoutine, AQueueEmptiedDuringASaveLetsTheLoopGoOnAfterIt) {
+  root->set_onloop(false);
+  root->start_routine(root->savegame0());
+  econ::dayevent(sect());
+  EXPECT_FALSE(sect().onloop()) << "held while the save runs";
+  engine.run_frames(20);
+  EXPECT_FALSE(sect().onsave);
+  EXPECT_TRUE(sect().onloop());
+}
+
 TEST_F(SaveRoutine, ASecondRequestWhileOneRunsDoesNothing) {
   root->start_routine(root->savegame0());
   EXPECT_EQ(root->start_routine(root->savegame0()), 0u);  // ended in its first step

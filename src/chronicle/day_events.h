@@ -1,0 +1,13 @@
+#pragma once
+// The day-event queue worked off from its head: entries whose persons are gone are dropped,
+// a decision becomes the question the screens show (sect.marks.decision).
+class SectState;
+
+namespace chronicle {
+
+// Walks the queue until it is empty (true) or an entry waits: a decision, removed from the
+// queue and marked for the dialog, or the leader's death or the game's end, left at the head.
+// Every existing person a dropped entry names is freed for later events.
+bool workqueue(SectState& sect);
+
+}  // namespace chronicle

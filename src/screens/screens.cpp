@@ -7,6 +7,7 @@ Screens::Screens(Root& root)
       save_bar(root),
       home_tab(root),
       sect_page(root),
+      portrait_page(root),
       sect_chronicle(root),
       member_chronicle(root),
       founding(root),

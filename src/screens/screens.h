@@ -9,6 +9,7 @@
 #include "screens/main_frame.h"
 #include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
+#include "screens/portrait_page.h"
 #include "screens/save_bar.h"
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
@@ -26,6 +27,7 @@ struct Screens {
   SaveBar save_bar;
   HomeTab home_tab;
   SectPage sect_page;
+  PortraitPage portrait_page;
   SectChronicle sect_chronicle;
   MemberChronicle member_chronicle;
   Founding founding;

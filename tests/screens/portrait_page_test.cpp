@@ -345,6 +345,14 @@ TEST_F(PortraitPageScene, TheRealmChooserListsARealmTheAscendedAndTheDead) {
     EXPECT_FALSE(at("Canvas/crect2/rect").active_self());
     EXPECT_EQ(tiles(kList), want);
   }
+  EXPECT_EQ(at("Canvas/crect2/rect1/empty").get<sc::Text>()->text(), "");
+  // A realm nobody has reached shows an empty gallery that says so.
+  ASSERT_TRUE(gallery::realmlist(sect(), 8).empty());
+  tap("Canvas/crect2/bt1");
+  tap(rows + "bt8");
+  EXPECT_TRUE(tiles(kList).empty());
+  EXPECT_EQ(at("Canvas/crect2/rect1/empty").get<sc::Text>()->text(), dns::af["crect2empty"]);
+
   // The chooser closes without a choice too, leaving the page as it was.
   tap("Canvas/crect2/bt1");
   tap("Canvas/crect2/listsolo/rect/closebt");

@@ -153,14 +153,21 @@ void PortraitPage::showpage2page0() {
     // The content follows the slider from the start, so the two never disagree.
     tree.rect.scale = {1, 1};
     tree.mark_layout_dirty();
-    slider->on_value_changed.add([this](float v) {
-      sc::Node& zoomed = content(kTreePage);
-      const float s = kZoomLow + (1 - kZoomLow) * v;
-      zoomed.rect.scale = {s, s};
-      zoomed.mark_layout_dirty();
-    });
+    slider->on_value_changed.add([this](float v) { zoom(kZoomLow + (1 - kZoomLow) * v); });
   }
   root.start_routine(showface00(sc::NodeRef(&founder)));
+}
+
+void PortraitPage::zoom(float scale) {
+  sc::Node& tree = content(kTreePage);
+  tree.rect.scale = {scale, scale};
+  // Zoomed out, a tree scrolled far right or down would leave the view empty: it is kept
+  // within what the view can scroll over at the new scale (its top-left corner is pinned).
+  const sc::Vec2 view = tree.parent()->resolved_size();
+  const sc::Vec2 shown{tree.rect.size.x * scale, tree.rect.size.y * scale};
+  tree.rect.pos.x = std::clamp(tree.rect.pos.x, std::min(0.f, view.x - shown.x), 0.f);
+  tree.rect.pos.y = std::clamp(tree.rect.pos.y, 0.f, std::max(0.f, shown.y - view.y));
+  tree.mark_layout_dirty();
 }
 
 sc::Routine PortraitPage::showface00(sc::NodeRef tile) {
@@ -190,6 +197,7 @@ void PortraitPage::placetiles(sc::Node& tree, const gallery::LineageLayout& layo
       tile = root.scene()->clone_template("facebt0", &tree, tilename(t.id));
       if (!tile) continue;
       tile->rect.scale = {1, 1};
+      wiretile(*tile, t.id);
       // A tile still waiting from an earlier layout keeps its place in the queue.
       if (std::find(waiting.ids.begin(), waiting.ids.end(), t.id) == waiting.ids.end())
         waiting.ids.push_back(t.id);
@@ -241,6 +249,7 @@ void PortraitPage::showcrect2page(int page, const std::vector<int>& l0) {
     sc::Node* tile = root.scene()->clone_template("facebt1", &list, tilename(id));
     if (!tile) continue;
     tile->rect.scale = {1, 1};
+    wiretile(*tile, id);
     waiting.ids.push_back(id);
   }
   showwaitface(kListPage);
@@ -366,6 +375,10 @@ void PortraitPage::showface(sc::Node& t0, int p0n) {
     setalpha(t0, kDimmed);
   }
 
+  wiretile(t0, p0n);
+}
+
+void PortraitPage::wiretile(sc::Node& t0, int p0n) {
   onclick(root, t0, "", [this, p0n] { root.showinfo(p0n); });
   if (t0.find("addbt")) {
     onclick(root, t0, "addbt", [this, p0n] { addbt(p0n); });

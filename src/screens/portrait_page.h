@@ -65,6 +65,8 @@ class PortraitPage : public Screen {
   };
 
   sc::Node& content(int page) const;
+  // The tree at that scale, kept within the range its view scrolls.
+  void zoom(float scale);
   Queue& queue(int page) { return page == kTreePage ? treequeue_ : listqueue_; }
   // Puts the placed tiles where the layout says, making the missing ones.
   void placetiles(sc::Node& content, const gallery::LineageLayout& layout);
@@ -75,6 +77,9 @@ class PortraitPage : public Screen {
   sc::Routine showface00(sc::NodeRef tile);
   // Names, realm text, marks and handlers of a tile, and its portrait asked for.
   void showface(sc::Node& t0, int p0n);
+  // A tile's handlers: its person's panel, and opening and closing its node. Tiles answer
+  // from the moment they appear, before their portraits come.
+  void wiretile(sc::Node& t0, int p0n);
   void flashface(sc::Node& t0);
   // The spiritual-root dialog's row of element i drawn as chosen or not.
   void showelement(sc::Node& rows, int i);

@@ -20,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scene_loader.h"
+#include "platform/scroll_view.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/slider.h"
 #include "platform/text.h"
@@ -257,6 +258,29 @@ TEST_F(PortraitPageScene, TheZoomScalesTheTreeFromAThirdToFull) {
   EXPECT_EQ(at(kTree).rect.scale, (sc::Vec2{1, 1}));
   slider.set_value(1.0f / 7);
   EXPECT_FLOAT_EQ(at(kTree).rect.scale.x, 0.4f);
+
+  // Scrolled to the far right and bottom of a wide tree and zoomed out, the tree stays in view.
+  slider.set_value(1);
+  engine.run_frames(1);
+  tapnode(0, "addbt");
+  tapnode(3, "addbt");
+  auto& view = *at("Canvas/crect2/rect").get<sc::ScrollView>();
+  view.set_normalized_position({1, 0});
+  ASSERT_TRUE(sect().showadd[3]) << "a tile answers before its portrait is on";
+  ASSERT_LT(at(kTree).rect.pos.x, -1000);
+  auto shown = [&] {
+    engine.run_frames(1);
+    return at(kTree).world_rect();
+  };
+  const sc::Rect frame = at("Canvas/crect2/rect").world_rect();
+  slider.set_value(2.0f / 7);  // half size: still wider than the view
+  sc::Rect half = shown();
+  EXPECT_NEAR(half.x + half.w, frame.x + frame.w, 0.5f) << "its right edge at the view's";
+  EXPECT_NEAR(half.y, frame.y, 0.5f) << "no taller than the view: at its top";
+  slider.set_value(0);  // it fits: at the view's top-left
+  sc::Rect third = shown();
+  EXPECT_NEAR(third.x, frame.x, 0.5f);
+  EXPECT_NEAR(third.y, frame.y, 0.5f);
 }
 
 TEST_F(PortraitPageScene, TheQueueDrawsTwentyTilesAFrameOnGeneratorsOfTheirOwn) {

@@ -304,6 +304,22 @@ TEST_F(PortraitPageScene, TheQueueDrawsTwentyTilesAFrameOnGeneratorsOfTheirOwn) 
   for (int id : everyone) EXPECT_TRUE(hassprite(*tile(kList, id))) << id;
 }
 
+// The tree and the galleries each keep their own queue, and a layout keeps the tiles still
+// waiting: nothing that was queued is lost, however quickly the player goes on.
+TEST_F(PortraitPageScene, NoQueuedTileIsLeftWithoutItsPortrait) {
+  page().addbt(0);
+  page().addbt(3);  // in the same frame: the founder's apprentices are still waiting
+  const std::vector<int> starred = gallery::starlist(sect());
+  ASSERT_GE(starred.size(), 20u);
+  engine.run_frames(1);
+  page().showcrect2page(PortraitPage::kListPage, starred);  // while the tree still draws
+  settle();
+  EXPECT_EQ(tiles(kTree).size(), 10u);
+  for (int id : tiles(kTree)) EXPECT_TRUE(hassprite(*tile(kTree, id))) << "tree " << id;
+  EXPECT_EQ(tiles(kList), starred);
+  for (int id : starred) EXPECT_TRUE(hassprite(*tile(kList, id))) << "gallery " << id;
+}
+
 TEST_F(PortraitPageScene, TilesAreDimmedAndTheTickRefreshesThem) {
   std::vector<int> starred;
   for (auto& [id, p] : sect().persons) p->set_onstar(false);

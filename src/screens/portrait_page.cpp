@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 
 #include "core/dns.h"
 #include "core/formatters.h"
@@ -134,7 +135,6 @@ void PortraitPage::showpage2page0() {
   sc::Node& tree = content(kTreePage);
   clearchildren(tree, kFounderTile);
   clearchildren(content(kListPage));
-  onshow_ = {0};
   // A rebuild starts on the tree, so that the emptied gallery is not what shows.
   setactive(page, "rect", true);
   setactive(page, "Slider", true);
@@ -179,12 +179,12 @@ void PortraitPage::showallface() {
   sc::Node& tree = content(kTreePage);
   const sc::Vec2 at = tree.find(kFounderTile)->rect.pos;
   const gallery::LineageLayout layout = gallery::layoutlineage(sect, sect.showadd, 0, at.x, at.y);
-  onshow_ = {0};
-  for (const gallery::LineageTile& t : layout.tiles) onshow_.insert(t.id);
+  std::set<int> onshow;
+  for (const gallery::LineageTile& t : layout.tiles) onshow.insert(t.id);
   placetiles(tree, layout);
   for (const auto& child : tree.children()) {
     const std::optional<int> id = tileid(*child);
-    if (child->name() != kFounderTile && (!id || !onshow_.contains(*id))) child->destroy();
+    if (child->name() != kFounderTile && (!id || !onshow.contains(*id))) child->destroy();
   }
   showwaitface(kTreePage);
 }

@@ -6,7 +6,6 @@
 #include <array>
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +83,6 @@ class PortraitPage : public Screen {
   // The spiritual-root dialog's row of element i drawn as chosen or not.
   void showelement(sc::Node& rows, int i);
 
-  std::set<int> onshow_;          // ids placed by the latest tree layout
   Queue treequeue_, listqueue_;   // tiles waiting for portraits, by content
   int facecameranum_ = 0;         // the next generator slot
   std::array<bool, 8> chosen_{};  // the elements chosen in the spiritual-root dialog

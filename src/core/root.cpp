@@ -196,6 +196,7 @@ const std::vector<std::string>& Root::scene_paths() {
       p.push_back("Canvas/crect" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) p.push_back("Canvas/crect1/rect/content/block" + std::to_string(i));
+    for (const std::string& path : PortraitPage::scene_paths()) p.push_back(path);
     return p;
   }();
   return paths;

@@ -69,6 +69,10 @@ void Root::useitemv(int id, int item) {
                 ": the game server's elixirs are not built yet");
 }
 
+void Root::showchoosewriter() {
+  sc::debug_log("showchoosewriter: the writer chooser is not built yet");
+}
+
 void Root::late_update(double) {
   showmarks();
   screens().main_frame.fitrows();
@@ -93,6 +97,8 @@ void Root::showmarks() {
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
   if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);
   if (due.game_end) screens().succession.gameend();
+  for (Post post : due.slots) screens().work_places.drawslot(post);
+  if (due.defence) screens().sect_page.flashdef();
 }
 
 void Root::set_onloop(bool on) {

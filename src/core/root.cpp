@@ -99,6 +99,7 @@ void Root::showmarks() {
   if (due.game_end) screens().succession.gameend();
   for (Post post : due.slots) screens().work_places.drawslot(post);
   if (due.defence) screens().sect_page.flashdef();
+  if (due.merit) screens().sect_page.changegongde();
 }
 
 void Root::set_onloop(bool on) {

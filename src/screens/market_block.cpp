@@ -3,11 +3,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/dns.h"
+#include "core/formatters.h"
 #include "core/root.h"
 #include "core/sect_state.h"
 #include "economy/market.h"
+#include "platform/image.h"
 #include "platform/node.h"
 #include "screens/panel_kit.h"
 
@@ -17,6 +20,9 @@ using dns::textkey;
 namespace {
 
 constexpr const char* kBlock = "crect1/rect/content/block1/c0";
+// The mode buttons: the mode the block is in stands out.
+constexpr sc::Color kModeOn = {62, 158, 128, 255};
+constexpr sc::Color kModeOff = {51, 68, 74, 255};
 
 struct Amount {
   int count;
@@ -32,7 +38,9 @@ std::string rowname(econ::Ware ware, int grade) {
 std::string pricetext(const SectState& sect, econ::Ware ware, int grade, bool sale) {
   const int price = sale ? econ::saleprice(sect, ware, grade) : econ::buyprice(sect, ware, grade);
   const std::string name = af[textkey(ware == econ::Ware::Herb ? "g" : "r", grade)];
-  return textkey(dns::relvcolors(grade), name, af["color"], " ", af["sale2"], price, af["money"]);
+  // The dearest grades cost hundreds of millions: shown in tens of thousands from 10000 on.
+  return textkey(dns::relvcolors(grade), name, af["color"], " ", af["sale2"], shownum(price),
+                 af["money"]);
 }
 
 }  // namespace
@@ -59,6 +67,13 @@ void MarketBlock::bind(bool sale) {
   sect.ints["onsale"] = sale ? 1 : 0;
   sc::Node* c0 = find(kBlock);
   if (!c0) return;
+  for (const auto& [path, on] : {std::pair{"bts/buybt", !sale}, std::pair{"bts/salebt", sale}}) {
+    sc::Node* button = c0->find(path);
+    if (auto* image = button ? button->get<sc::Image>() : nullptr)
+      image->color = on ? kModeOn : kModeOff;
+    setcolor(*c0, std::string(path) + "/Text",
+             on ? sc::Color{15, 33, 26, 255} : sc::Color{230, 221, 198, 255});
+  }
   for (econ::Ware ware : {econ::Ware::Herb, econ::Ware::Ore}) {
     for (int g = 0; g < econ::kMarketGrades; ++g) {
       const std::string row = rowname(ware, g);

@@ -196,7 +196,7 @@ void SectPage::flashdef() {
   sc::Node* c0 = hall();
   if (!c0) return;
   const int cap = econ::defencecap(sect);
-  settext(*c0, "text3/text0", textkey(af["def"], " ", sect.ints["def"], "/", cap));
+  settext(*c0, "text3/text0", textkey(af["def"], " ", sect.ints["def"].get(), "/", cap));
   settext(*c0, "text3/bt/Text", af["def0"]);
   setinteractable(*c0, "text3/bt", sect.floats["money"] >= cap - sect.ints["def"] && cap >= 1);
 }

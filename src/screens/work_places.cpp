@@ -70,10 +70,11 @@ std::string productname(int num, int p) {
   }
 }
 
+// The line's name and its leader's title: "青龙队队长", "甲队主炉".
 std::string leadertitle(int num, int t) {
   static constexpr const char* kTitles[] = {"job4", "job8", "job8", "job13", "job15"};
   const std::string team = num == 2 ? textkey("k", t) : textkey("j", t);
-  return af[team] + af[textkey("h", num)] + af[kTitles[num - 2]];
+  return af[team] + af[kTitles[num - 2]];
 }
 
 std::string addlinetext(const SectState& sect, int num) {

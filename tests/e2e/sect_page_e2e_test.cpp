@@ -213,7 +213,11 @@ TEST_F(SectPageRun, ANewSectGrowsItsEconomyOnTheSectPage) {
   for (int i = 0; i < 4; ++i) tick();
   EXPECT_GT(s.floats["work5tar0time0"], 0) << "line 0 brews";
   EXPECT_LT(s.floats["grass0"], herbs);
-  at("Canvas/crect1/rect").get<sc::ScrollView>()->set_normalized_position({0, 1});
+  // Line 0 with its staff in view, line 1 below it.
+  sc::ScrollView& view = *at("Canvas/crect1/rect").get<sc::ScrollView>();
+  view.set_normalized_position({0, 1});
+  engine.run_frames(1);
+  view.scroll_by({0, -180});
   shoot("sect_02_workplace.png");
 
   // The market: built, herbs bought and ore sold at the day's prices.

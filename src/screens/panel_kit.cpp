@@ -1,5 +1,6 @@
 #include "screens/panel_kit.h"
 
+#include "core/dns_tables.h"
 #include "core/root.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -40,6 +41,13 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 
 void setinteractable(sc::Node& from, std::string_view path, bool on) {
   if (auto* button = component<sc::Button>(from, path)) button->set_interactable(on);
+}
+
+void setpayable(sc::Node& from, std::string_view path, bool covered) {
+  // The caption's own colour on the button's face; the colour of a cost not covered else.
+  static constexpr sc::Color kCaption = {15, 33, 26, 255};
+  setinteractable(from, path, covered);
+  setcolor(from, std::string(path) + "/Text", covered ? kCaption : dns::colorr);
 }
 
 void setactive(sc::Node& from, std::string_view path, bool on) {

@@ -24,6 +24,9 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 
 // The button at `path` below `from` answers taps (or stops answering them).
 void setinteractable(sc::Node& from, std::string_view path, bool on);
+// A paying button: it answers taps while the sect can pay, and its caption turns red while
+// it cannot.
+void setpayable(sc::Node& from, std::string_view path, bool covered);
 // The node at `path` below `from` shown or hidden.
 void setactive(sc::Node& from, std::string_view path, bool on);
 // The label at `path` below `from` drawn in `color`.

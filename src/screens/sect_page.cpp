@@ -315,17 +315,16 @@ void SectPage::showcrect10() {
   if (!blocks) return;
   for (int i = 0; i < econ::kBlocks; ++i)
     if (!sect.flags[textkey("work", i, "build")])
-      setinteractable(*blocks, textkey("block", i, "/bt"), econ::checkbuildcost(sect, i));
+      setpayable(*blocks, textkey("block", i, "/bt"), econ::checkbuildcost(sect, i));
 
   if (sc::Node* c0 = hall()) {
     settext(*c0, "text2/lvupbt/Text", housecosttext(sect.ints["work0lv"]));
-    setinteractable(
-        *c0, "text2/lvupbt",
-        sect.floats["money"] >= static_cast<double>(dns::housecost(sect.ints["work0lv"])));
+    setpayable(*c0, "text2/lvupbt",
+               sect.floats["money"] >= static_cast<double>(dns::housecost(sect.ints["work0lv"])));
     const int level = econ::protectionlevel(sect);
     if (level < econ::kTopProtection) {
       showprotection();
-      setinteractable(*c0, "text3/lvupbt", econ::checkcost(sect, dns::protcost[level]));
+      setpayable(*c0, "text3/lvupbt", econ::checkcost(sect, dns::protcost[level]));
     } else {
       setactive(*c0, "text3/lvupbt", false);
     }
@@ -394,6 +393,6 @@ void SectPage::flashwork7() {
   if (!c0) return;
   for (int j = 0; j < econ::kMeritUpgrades; ++j)
     if (hasrow(j))
-      setinteractable(*c0, textkey("p", j, "/lvupbt"),
-                      sect.sf["gongde"] >= dns::gongdecost(sect.sf[textkey("gd", j)]));
+      setpayable(*c0, textkey("p", j, "/lvupbt"),
+                 sect.sf["gongde"] >= dns::gongdecost(sect.sf[textkey("gd", j)]));
 }

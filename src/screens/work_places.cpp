@@ -206,8 +206,7 @@ void WorkPlaces::showworktar(int num, int tar) {
   if (!found) return;
   sc::Node& c0 = *found;
   settext(c0, "b1/bt0/Text", addlinetext(sect, num));
-  setinteractable(c0, "b1/bt0",
-                  dns::officecost(econ::linecount(sect, num)) <= sect.floats["rock0"]);
+  setpayable(c0, "b1/bt0", dns::officecost(econ::linecount(sect, num)) <= sect.floats["rock0"]);
 
   const std::string line = textkey("p", tar);
   setactive(c0, line, true);
@@ -447,15 +446,14 @@ void WorkPlaces::showwork0(int num) {
   if (hasoutercount(num)) {
     const std::int64_t price = dns::housecost(sect.ints[textkey("work", num, "lv")]);
     settext(c0, "b0/text2/lvupbt/Text", textkey(af["cost0"], price, af["money"], af["cost2"]));
-    setinteractable(c0, "b0/text2/lvupbt", sect.floats["money"] >= static_cast<double>(price));
+    setpayable(c0, "b0/text2/lvupbt", sect.floats["money"] >= static_cast<double>(price));
   }
-  setinteractable(c0, "b1/bt0",
-                  dns::officecost(econ::linecount(sect, num)) <= sect.floats["rock0"]);
+  setpayable(c0, "b1/bt0", dns::officecost(econ::linecount(sect, num)) <= sect.floats["rock0"]);
   for (int t = 0, lines = econ::linecount(sect, num); t < lines; ++t) {
     const bool pays = sect.floats["money"] >=
                       static_cast<double>(dns::office0cost(econ::slotcount(sect, num, t)));
-    setinteractable(c0, textkey("n", t, "0/p99/bt"), pays);
-    setinteractable(c0, textkey("n", t, "1/p99/bt"), pays);
+    setpayable(c0, textkey("n", t, "0/p99/bt"), pays);
+    setpayable(c0, textkey("n", t, "1/p99/bt"), pays);
     const int p = econ::lineproduct(sect, num, t);
     const std::string line = textkey("p", t, "/tarname/");
     if (hasoutercount(num)) setbar(c0, line + "fightbar/Image", progress(sect, num, t, p));

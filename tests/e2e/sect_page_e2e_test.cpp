@@ -2,7 +2,7 @@
 // built and raised with herb gatherers placed, protection raised and refilled, the elixir
 // place built, a second line opened and its product changed, its leader chosen from the post
 // chooser, production watched over some ticks, herbs bought and ore sold at the market, and
-// a merit upgrade. Kept as build/screens/sect_01_blocks.png .. sect_05_merit.png.
+// merit upgrades. Kept as build/screens/sect_01_blocks.png .. sect_05_merit.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -73,7 +73,7 @@ class SectPageRun : public ::testing::Test {
     s.floats["money"] = 3000;
     s.floats["rock0"] = 8000;
     s.floats["grass0"] = 400;
-    s.sf["gongde"] = 6;
+    s.sf["gongde"] = 4;
     s.helps["homename"] = "青岚宗";
     s.savetime = 1 << 30;  // no autosave in the way
   }
@@ -246,8 +246,11 @@ TEST_F(SectPageRun, ANewSectGrowsItsEconomyOnTheSectPage) {
   tap(std::string(kBlocks) + "block7/bt");
   ASSERT_TRUE(s.flags["work7build"]);
   tap(std::string(kBlocks) + "block7/c0/p0/lvupbt");
-  EXPECT_EQ(s.sf["gd0"], 1);
-  EXPECT_EQ(s.sf["gongde"], 6 - dns::gongdecost(0));
+  tap(std::string(kBlocks) + "block7/c0/p0/lvupbt");
+  EXPECT_EQ(s.sf["gd0"], 2);
+  EXPECT_EQ(s.sf["gongde"], 4 - dns::gongdecost(0) - dns::gongdecost(1));
+  EXPECT_FALSE(enabled(std::string(kBlocks) + "block7/c0/p0/lvupbt")) << "its next level costs 3";
+  EXPECT_TRUE(enabled(std::string(kBlocks) + "block7/c0/p2/lvupbt"));
   EXPECT_EQ(text("Canvas/crect1/title/text0"), dns::af["gongde"] + std::to_string(s.sf["gongde"]));
   at("Canvas/crect1/rect").get<sc::ScrollView>()->set_normalized_position({0, 1});
   shoot("sect_05_merit.png");

@@ -17,11 +17,10 @@ namespace econ {
 
 namespace {
 
-constexpr int kOreGrade0 = 8;  // the first ore buildcode
-
 // The stock a buildcode names: herb grades below 8, ore grades from 8.
 std::string buildstock(int code) {
-  return code < kOreGrade0 ? textkey("grass", code) : textkey("rock", code - kOreGrade0);
+  return code < kFirstOreBuildcode ? textkey("grass", code)
+                                   : textkey("rock", code - kFirstOreBuildcode);
 }
 
 bool isblock(int block) {

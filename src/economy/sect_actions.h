@@ -16,6 +16,8 @@ inline constexpr int kBlocks = 8;  // hall, market, places 2..6, merit
 inline constexpr int kMeritBlock = 7;
 inline constexpr int kTopProtection = 16;  // the rows of the protection costs
 inline constexpr int kMeritUpgrades = 12;
+// Build costs name herb grades by their grade and ore grades from this code on.
+inline constexpr int kFirstOreBuildcode = 8;
 
 // Whether the stocks cover a cost list of (rescode, amount) pairs; people and unknown codes
 // are passed over.

@@ -33,8 +33,6 @@ namespace {
 constexpr const char* kPage = "crect1";
 constexpr const char* kContent = "crect1/rect/content";
 constexpr int kHall = 0;
-constexpr int kMarket = 1;
-constexpr int kOreGrade0 = 8;  // the first ore buildcode
 
 // The upgrades with a row: those whose bonus per level is not 0.
 bool hasrow(int j) {
@@ -48,8 +46,9 @@ std::string coloured(int grade, const std::string& name) {
 // A block's build cost: its (buildcode, amount) pair named.
 std::string buildcaption(int block) {
   const dns::int2& cost = dns::workunlock[block];
-  const std::string name =
-      cost[0] < kOreGrade0 ? af[textkey("g", cost[0])] : af[textkey("r", cost[0] - kOreGrade0)];
+  const std::string name = cost[0] < econ::kFirstOreBuildcode
+                               ? af[textkey("g", cost[0])]
+                               : af[textkey("r", cost[0] - econ::kFirstOreBuildcode)];
   return textkey(af["cost0"], " ", name, "X", cost[1], " ", af["cost1"]);
 }
 

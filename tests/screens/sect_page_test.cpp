@@ -109,9 +109,11 @@ TEST_F(SectPageScene, TheHallIsBuiltForOreOnceTheRefreshSeesIt) {
   open(0);
   tick();
   EXPECT_FALSE(enabled(blockpath(0, "bt")));
+  EXPECT_EQ(at(blockpath(0, "bt/Text")).get<sc::Text>()->color(), dns::colorr);
   sect().floats["rock0"] = 100;
   tick();
   ASSERT_TRUE(enabled(blockpath(0, "bt")));
+  EXPECT_NE(at(blockpath(0, "bt/Text")).get<sc::Text>()->color(), dns::colorr);
   press(blockpath(0, "bt"));
   EXPECT_TRUE(sect().flags["work0build"]);
   EXPECT_EQ(sect().ints["work0lv"], 1);
@@ -421,6 +423,15 @@ TEST_F(SectPageScene, MeritUpgradesAndTheNewGameQuestion) {
   EXPECT_EQ(text("Canvas/crect1/title/text0"), af["gongde"] + "0");
   EXPECT_FALSE(enabled(c0 + "p0/lvupbt"));
   EXPECT_FALSE(enabled(c0 + "p2/lvupbt"));
+
+  // Merit spent since the buttons were drawn: the upgrade says so and changes nothing.
+  sect().sf["gongde"] = 1;
+  page().flashwork7();
+  sect().sf["gongde"] = 0;
+  press(c0 + "p2/lvupbt");
+  EXPECT_EQ(sect().sf["gd2"], 0);
+  EXPECT_TRUE(at("Canvas1/helps").active_self());
+  EXPECT_EQ(text("Canvas1/helps/Image/Text"), af["nogongde"]);
 
   // The game's end grants merit: the buttons it pays for are enabled at once.
   sect().sf["gongde"] = 1000;

@@ -1,8 +1,11 @@
 #include "core/root.h"
 
 #include "chronicle/event_outcomes.h"
+#include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
+#include "economy/day_loop.h"
+#include "economy/tick_lookups.h"
 #include "members/lives.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -65,8 +68,19 @@ void Root::showtempperson(int id) {
 }
 
 void Root::useitemv(int id, int item) {
-  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) +
-                ": the game server's elixirs are not built yet");
+  SectState& sect = state();
+  const person* p = econ::personat(sect, id);
+  if (p && (p->live() || p->leave())) {
+    // Nothing to revive: the game stays as it stands, and the player may run it again.
+    sect.queuepass = false;
+    screens().dialogs.showtip(dns::af["noneeddrug0"]);
+    return;
+  }
+  // The elixirs are kept on the game server, and this build has no client for it: the road
+  // of a missing network, which goes on with a held queue.
+  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) + ": no server");
+  screens().dialogs.showtip(dns::af["helpnonet"]);
+  econ::ondayevent(sect);
 }
 
 void Root::showchoosewriter() {

@@ -307,14 +307,10 @@ void SectPage::showcrect1titlechoose() {
 }
 
 void SectPage::showcrect10() {
-  // The work places' refresh also writes the line speeds, which the tick needs with or
-  // without a scene.
-  for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n) root.screens().work_places.showwork0(n);
-  sc::Node* blocks = content();
-  if (!blocks) return;
-  for (int i = 0; i < econ::kBlocks; ++i)
-    if (!sect.flags[textkey("work", i, "build")])
-      setpayable(*blocks, textkey("block", i, "/bt"), econ::checkbuildcost(sect, i));
+  if (sc::Node* blocks = content())
+    for (int i = 0; i < econ::kBlocks; ++i)
+      if (!sect.flags[textkey("work", i, "build")])
+        setpayable(*blocks, textkey("block", i, "/bt"), econ::checkbuildcost(sect, i));
 
   if (sc::Node* c0 = hall()) {
     settext(*c0, "text2/lvupbt/Text", housecosttext(sect.ints["work0lv"]));
@@ -339,6 +335,9 @@ void SectPage::showcrect10() {
   }
 
   root.screens().market_block.showprices();
+  // The work places' refresh also writes the line speeds, which the tick needs with or
+  // without a scene.
+  for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n) root.screens().work_places.showwork0(n);
   if (sc::Node* merit = find("crect1/rect/content/block7/c0"))
     settext(*merit, "p99/lvupbt/Text", newgametext());
 }

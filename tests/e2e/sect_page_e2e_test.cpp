@@ -1,8 +1,9 @@
 // A new sect's economy grown on the sect page in the real window backend, by taps: the hall
-// built and raised with herb gatherers placed, protection raised and refilled, the elixir
-// place built, a second line opened and its product changed, its leader chosen from the post
-// chooser, production watched over some ticks, herbs bought and ore sold at the market, and
-// merit upgrades. Kept as build/screens/sect_01_blocks.png .. sect_05_merit.png.
+// built and raised with herb gatherers placed, protection raised and refilled, the herb garden
+// built and its first grade opened, the elixir place built and raised, a second line opened
+// and its product changed, its leader and a member chosen from the post chooser, production
+// watched over some ticks, herbs bought and ore sold at the market, and merit upgrades. Kept as
+// build/screens/sect_01_blocks.png .. sect_05_merit.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,7 +72,7 @@ class SectPageRun : public ::testing::Test {
     s.ints["writer"] = -1;
     s.ints["waimen"] = 30;
     s.floats["money"] = 3000;
-    s.floats["rock0"] = 8000;
+    s.floats["rock0"] = 9000;
     s.floats["grass0"] = 400;
     s.sf["gongde"] = 4;
     s.helps["homename"] = "青岚宗";
@@ -141,7 +142,7 @@ TEST_F(SectPageRun, ANewSectGrowsItsEconomyOnTheSectPage) {
   ASSERT_TRUE(enabled(hall + "bt"));
   tap(hall + "bt");
   EXPECT_TRUE(s.flags["work0build"]);
-  EXPECT_DOUBLE_EQ(s.floats["rock0"], 7900);
+  EXPECT_DOUBLE_EQ(s.floats["rock0"], 8900);
   for (int i = 0; i < 6; ++i) tap(hall + "c0/text0/addbt");
   for (int i = 0; i < 4; ++i) tap(hall + "c0/text1/addbt");
   EXPECT_EQ(s.ints["w3"], 6);
@@ -162,9 +163,22 @@ TEST_F(SectPageRun, ANewSectGrowsItsEconomyOnTheSectPage) {
   shoot("sect_01_hall.png");
   tap("Canvas/crect1/title/titlebt");
   shoot("sect_01_blocks.png");
-  tap("Canvas/crect1/listsolo/rect/content/bt5");
+  tap("Canvas/crect1/listsolo/rect/content/bt3");
 
-  // The elixir place: built, a second line opened, its product changed, a leader chosen.
+  // The herb garden: built, its first grade opened with one herb.
+  const std::string garden = std::string(kBlocks) + "block3/";
+  tick();
+  tap(garden + "bt");
+  ASSERT_TRUE(s.flags["work3build"]);
+  tick();
+  ASSERT_TRUE(enabled(garden + "c0/p0/tarname/bt1"));
+  tap(garden + "c0/p0/tarname/bt1");
+  EXPECT_TRUE(s.flags["grass0"]);
+  EXPECT_TRUE(at(garden + "c0/p0/tarname/text0").active_self());
+  showblock(5);
+
+  // The elixir place: built and raised, a second line opened, its product changed, a leader
+  // and a member chosen.
   const std::string elixirs = std::string(kBlocks) + "block5/";
   s.flags["makedan0"] = true;  // learned in the workshop
   s.flags["makedan1"] = true;
@@ -172,6 +186,10 @@ TEST_F(SectPageRun, ANewSectGrowsItsEconomyOnTheSectPage) {
   tap(elixirs + "bt");
   ASSERT_TRUE(s.flags["work5build"]);
   EXPECT_EQ(s.ints["work51lv"], 1);
+  tick();
+  tap(elixirs + "c0/b0/text2/lvupbt");
+  EXPECT_EQ(s.ints["work5lv"], 2);
+  EXPECT_EQ(text(elixirs + "c0/b0/text0/Text"), "0/20");
   tick();
   tap(elixirs + "c0/b1/bt0");
   EXPECT_EQ(s.ints["work51lv"], 2);

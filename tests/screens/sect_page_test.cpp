@@ -249,6 +249,13 @@ TEST_F(SectPageScene, BuildingAWorkPlaceOpensItsFirstLine) {
   EXPECT_TRUE(shown(c0 + "n00"));
   EXPECT_FALSE(at(c0 + "n01").active_self());
   EXPECT_EQ(at(c0).child(at(c0).child_count() - 1)->name(), "b1") << "the add-line row stays last";
+  // A rebuild (a language change) finds its clones again.
+  const std::size_t parts = at(c0).child_count();
+  EXPECT_EQ(parts, 1u + 2u * 9u + 9u + 1u) << "header, two rows and a panel a line, add-line";
+  page().showcrect1();
+  EXPECT_EQ(at(c0).child_count(), parts);
+  EXPECT_EQ(at(c0).child(parts - 1)->name(), "b1");
+  EXPECT_TRUE(shown(c0 + "p0"));
   // Herb grade 0 is not yet gathered: the unlock button, enabled with one herb in stock.
   EXPECT_TRUE(shown(c0 + "p0/tarname/bt1"));
   EXPECT_FALSE(enabled(c0 + "p0/tarname/bt1"));

@@ -74,5 +74,5 @@ void Root::showcrect10() {
 }
 
 void Root::showwork0(int num) {
-  screens().sect_page.showwork0(num);
+  screens().work_places.showwork0(num);
 }

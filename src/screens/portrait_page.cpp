@@ -61,10 +61,6 @@ const person* find_person(const SectState& sect, int id) {
   return it == sect.persons.end() ? nullptr : it->second.get();
 }
 
-void setactive(sc::Node& from, std::string_view path, bool on) {
-  if (sc::Node* n = from.find(path)) n->set_active(on);
-}
-
 void setsize(sc::Node& from, std::string_view path, float width, float height) {
   if (sc::Node* n = from.find(path)) {
     n->rect.size = {width, height};

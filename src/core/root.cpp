@@ -65,8 +65,7 @@ void Root::showtempperson(int id) {
 }
 
 void Root::useitemv(int id, int item) {
-  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) +
-                ": the game server's elixirs are not built yet");
+  screens().game_server.useitemv(id, item);
 }
 
 void Root::late_update(double) {
@@ -200,4 +199,5 @@ void Root::register_calls() {
     chronicle::doevent(r.state(), std::any_cast<std::vector<int>>(answer));
   });
   register_save_calls();
+  GameServer::register_calls(calls_);
 }

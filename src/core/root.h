@@ -97,8 +97,8 @@ class Root : public sc::Component {
   void showinfo(int id);
   void showtempperson(int id);
   // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the
-  // end of the lifespan, 1 one who died of old age, with a longer life). The elixirs come from
-  // the game server, which is not built yet: until it is, this only tells the debug output.
+  // end of the lifespan, 1 one who died of old age, with a longer life), through the game
+  // server (screens/game_server.h).
   void useitemv(int id, int item);
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------

@@ -13,6 +13,9 @@ void addday(SectState& sect);
 // once it is empty, the loop on again and one autosave step (marked for the controller,
 // which runs the save), unless a save under way holds the loop.
 void dayevent(SectState& sect);
+// The named call "ondayevent" of answers and server replies: the queue goes on only while it
+// is being worked off (flags["ondayevent"]), so an answer given outside it changes nothing.
+void ondayevent(SectState& sect);
 // The autosave countdown; the event queue calls it each time it finds itself empty. Marks
 // a save for the controller when one falls due.
 void savegameloop(SectState& sect);

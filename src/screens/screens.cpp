@@ -12,6 +12,7 @@ Screens::Screens(Root& root)
       founding(root),
       opening_fight(root),
       settings_tab(root),
-      language_chooser(root) {}
+      language_chooser(root),
+      game_server(root) {}
 
 Screens::~Screens() = default;

@@ -4,6 +4,7 @@
 #include "screens/dialogs.h"
 #include "screens/event_dialog.h"
 #include "screens/founding.h"
+#include "screens/game_server.h"
 #include "screens/home_tab.h"
 #include "screens/language_chooser.h"
 #include "screens/main_frame.h"
@@ -32,4 +33,5 @@ struct Screens {
   OpeningFight opening_fight;
   SettingsTab settings_tab;
   LanguageChooser language_chooser;
+  GameServer game_server;
 };

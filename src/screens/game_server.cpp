@@ -89,6 +89,7 @@ sc::Routine GameServer::getpost(std::string url, std::string func, std::string f
                            {"plan", std::string(sc::platform_identity())}};
   if (!data.empty()) fields.emplace_back("data", data);
   const sc::RequestId id = http_.post_form(address, fields, kTimeout);
+  ++under_way_;
   std::optional<sc::HttpResult> result;
   for (;;) {
     http_.poll();
@@ -105,6 +106,7 @@ sc::Routine GameServer::getpost(std::string url, std::string func, std::string f
     reply.text = "htmltimeout" + sect.myurl;
   }
   diswaiticon();
+  --under_way_;
   getpost1(func, funcwrong, reply, tellfailure);
 }
 

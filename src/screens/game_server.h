@@ -74,6 +74,9 @@ class GameServer : public Screen {
   void showshop0(int type);
   sc::Routine setins(sc::NodeRef button);
 
+  // Requests posted whose replies have not been handled yet.
+  int under_way() const { return under_way_; }
+
   // The device's network test; tests put their own.
   std::function<sc::Reachability()> reachability = sc::internet_reachability;
 
@@ -83,4 +86,5 @@ class GameServer : public Screen {
   void tellneterror(bool tellfailure);
 
   sc::HttpClient http_;
+  int under_way_ = 0;
 };

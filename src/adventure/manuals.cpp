@@ -93,12 +93,12 @@ std::string rebookname(const std::string& name0, int n) {
   return name0 + dns::af["bookn0"] + renum(n);
 }
 
-std::vector<person*> writercandidates(SectState& sect) {
-  std::vector<person*> candidates;
+std::vector<int> writercandidates(SectState& sect) {
+  std::vector<int> candidates;
   for (auto& [id, p] : sect.persons) {
     if (!members::checklive(sect, id)) continue;
     if (static_cast<int>(p->books.size()) >= dns::book[p->level_l()]) continue;
-    candidates.push_back(p.get());
+    candidates.push_back(id);
   }
   return candidates;
 }

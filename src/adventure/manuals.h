@@ -4,7 +4,6 @@
 #include <vector>
 
 class SectState;
-struct person;
 
 namespace adventure {
 
@@ -16,7 +15,7 @@ std::string renum(int num);
 std::string rebookname(const std::string& name0, int n);
 // Who may be chosen to write, in id order: active members who wrote fewer manuals than their
 // realm allows (realm 0 none).
-std::vector<person*> writercandidates(SectState& sect);
+std::vector<int> writercandidates(SectState& sect);
 // A new inheritance of p0n; its id.
 int creatlegacy(SectState& sect, int p0n);
 

@@ -90,6 +90,8 @@ void Root::showmarks() {
   // The artifact rows come with their screen.
   if (due.save) start_routine(savegame0());
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
+  if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);
+  if (due.game_end) screens().succession.gameend();
 }
 
 void Root::set_onloop(bool on) {
@@ -198,6 +200,7 @@ void Root::register_calls() {
   calls_.add("doevent", [](Root& r, const CallArg& answer) {
     chronicle::doevent(r.state(), std::any_cast<std::vector<int>>(answer));
   });
+  screens().succession.register_calls();
   register_save_calls();
   GameServer::register_calls(calls_);
 }

@@ -36,7 +36,6 @@ class Root : public sc::Component {
   sc::NodeRef space0;                // spacer moved through layouts to force a refresh
   sc::NodeRef this1;                 // the popup layer
   sc::NodeRef canvas3;               // the language chooser's layer
-  std::map<int, person*> joblist;    // the person chooser's rows
   std::map<int, equip*> equiplist;   // the storehouse's rows
   std::map<int, equip*> equiplist0;  // the artifact picker's rows
   int equiplistp0n = -1;             // whose artifact picker is open

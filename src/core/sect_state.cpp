@@ -30,5 +30,6 @@ void SectState::varinit() {
   floats = mydicfloat{};
   tf.clear();
   events.clear();
+  queuepass = false;
   showadd.clear();
 }

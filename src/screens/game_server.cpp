@@ -72,8 +72,6 @@ void GameServer::register_calls(NamedCalls& calls) {
     r.screens().game_server.useitem1(std::any_cast<const std::string&>(a));
   });
   calls.add("showshop", [](Root& r, const CallArg&) { r.screens().game_server.showshop(); });
-  if (!calls.has("ondayevent"))
-    calls.add("ondayevent", [](Root& r, const CallArg&) { econ::ondayevent(r.state()); });
 }
 
 sc::Routine GameServer::getpost(std::string url, std::string func, std::string funcwrong,

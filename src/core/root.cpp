@@ -88,6 +88,7 @@ void Root::showmarks() {
   for (const std::vector<int>& record : due.info_records)
     screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
   // The artifact rows come with their screen.
+  if (due.writer) screens().writer_row.showwriter();
   if (due.save) start_routine(savegame0());
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
   if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);

@@ -68,6 +68,7 @@ void Root::showcrect00() {
 
 void Root::showcrect10() {
   screens().sect_page.showcrect10();
+  if (state().ints["writer"] != -1) screens().writer_row.showwriterbar();
 }
 
 void Root::showwork0(int num) {

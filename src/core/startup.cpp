@@ -57,6 +57,7 @@ void Root::showrect() {
   screens().sect_chronicle.showrrect1();
   screens().game_server.showshop0(0);
   screens().game_server.showshop0(1);
+  screens().writer_row.build();
   screens().settings_tab.showcrect4();
 }
 

@@ -15,6 +15,7 @@ Screens::Screens(Root& root)
       opening_fight(root),
       settings_tab(root),
       language_chooser(root),
-      game_server(root) {}
+      game_server(root),
+      writer_row(root) {}
 
 Screens::~Screens() = default;

@@ -16,6 +16,7 @@
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
 #include "screens/succession.h"
+#include "screens/writer_row.h"
 
 class Root;
 
@@ -38,4 +39,5 @@ struct Screens {
   SettingsTab settings_tab;
   LanguageChooser language_chooser;
   GameServer game_server;
+  WriterRow writer_row;
 };

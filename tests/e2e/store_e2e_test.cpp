@@ -121,6 +121,13 @@ TEST_F(StoreRun, TheShopShowsTheServersBalanceAndAWriterIsChosen) {
   settle();
   EXPECT_EQ(text("Canvas1/shop/line/text0"), dns::af["fish"] + "25" + dns::af["mei"]);
   shot("store_01_shop.png");
+  // What the herb pack holds, in a tip over the shop.
+  tap("Canvas1/shop/rect/content/bt2/textbt");
+  ASSERT_TRUE(at("Canvas1/helps").active_self());
+  EXPECT_EQ(text("Canvas1/helps/Image/Text").rfind(dns::af["shopma"], 0), 0u);
+  shot("store_01_shop_pack.png");
+  tap("Canvas1/helps");
+  EXPECT_FALSE(at("Canvas1/helps").active_self());
 
   // Elixir 0 bought (3 of the 25), the shop closed, the offer taken again: he is back.
   tap("Canvas1/shop/rect/content/bt0");

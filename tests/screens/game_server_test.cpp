@@ -366,6 +366,59 @@ TEST_F(GameServerScene, TwoUsesInFlightReviveTheRightPeople) {
   EXPECT_EQ(sect().drugs[0], 0);
 }
 
+// Each showing hides the icon ten seconds after it, even while a later request is out.
+TEST_F(GameServerScene, TheFirstRequestsTimerHidesTheIconWhileTheSecondIsOut) {
+  server.fault("getv.php", Fault::Hold);
+  client().getv();
+  EXPECT_TRUE(at("Canvas1/waiticon").active_self());
+  engine.advance(8);
+  engine.run_frames(1);
+  server.fault("useitemv.php", Fault::Hold);
+  client().useitem1(adventure::userequest({0, 0}));
+  EXPECT_TRUE(at("Canvas1/waiticon").active_self());
+  engine.advance(1.9);
+  engine.run_frames(1);
+  EXPECT_TRUE(at("Canvas1/waiticon").active_self());
+  engine.advance(0.2);
+  engine.run_frames(1);
+  EXPECT_FALSE(at("Canvas1/waiticon").active_self()) << "ten seconds after the first showing";
+  EXPECT_EQ(client().under_way(), 2);
+  server.release();
+  settle();
+}
+
+// The storehouse's block 7 takes the same five items from the shop's template, and the
+// labels are written in both places.
+TEST_F(GameServerScene, TheStorehouseBlockHostsTheSameShop) {
+  sc::Node& crect3 = at("Canvas/crect3");
+  sc::Node& block = *crect3.create_child("rect")->create_child("content")->create_child("block7");
+  crect3.create_child("title")->create_child("text0")->add<sc::Text>();
+  client().showshop0(1);
+  for (int i = 0; i < adventure::kShopItems; ++i) {
+    const std::string bt = "bt" + std::to_string(i);
+    ASSERT_NE(block.find(bt), nullptr) << bt;
+    EXPECT_EQ(block.find(bt + "/text1")->get<sc::Text>()->text(),
+              std::to_string(dns::shop[i]) + dns::af["shopbt0"]);
+  }
+  EXPECT_EQ(block.find("bt2/textbt/Text")->get<sc::Text>()->text(), dns::af["buy0"]);
+  EXPECT_EQ(block.find("bt4/text0")->get<sc::Text>()->text(), dns::af["buy2"]);
+  client().showshop0(1);  // a rebuild keeps one set of items
+  EXPECT_EQ(block.child_count(), static_cast<std::size_t>(adventure::kShopItems));
+
+  server.seed(kUuid, {12, 3, 4});
+  fetch();
+  EXPECT_EQ(label("Canvas/crect3/title/text0"), dns::af["fish"] + "12" + dns::af["mei"]);
+  EXPECT_EQ(block.find("bt1/text0")->get<sc::Text>()->text(),
+            dns::af["drug1"] + "(" + dns::af["shopbt1"] + "4" + dns::af["mei"] + ")");
+  // Its buttons buy as the popup's do.
+  crect3.set_active(true);
+  engine.run_frames(1);
+  block.find("bt0")->get<sc::Button>()->click();
+  EXPECT_FALSE(block.find("bt0")->get<sc::Button>()->interactable());
+  settle();
+  EXPECT_EQ(sect().drugs[0], 4);
+}
+
 TEST(ServerAddress, TheEnvironmentThenThePreferencesThenTheBuiltInOne) {
   const auto dir = support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" /
                                            "ServerAddress");

@@ -94,7 +94,7 @@ sc::Routine GameServer::getpost(std::string url, std::string func, std::string f
     if ((result = http_.take(id))) break;
     co_await sc::next_frame();
   }
-  Reply reply{result->body, std::move(data)};
+  Reply reply{result->body, std::move(data), tellfailure};
   if (result->kind != sc::HttpResult::Kind::Ok) {
     const std::string error = result->kind == sc::HttpResult::Kind::HttpStatusError
                                   ? "HTTP " + std::to_string(result->status)
@@ -105,13 +105,13 @@ sc::Routine GameServer::getpost(std::string url, std::string func, std::string f
   }
   diswaiticon();
   --under_way_;
-  getpost1(func, funcwrong, reply, tellfailure);
+  getpost1(func, funcwrong, reply);
 }
 
-void GameServer::getpost1(const std::string& func, const std::string& funcwrong, const Reply& reply,
-                          bool tellfailure) {
+void GameServer::getpost1(const std::string& func, const std::string& funcwrong,
+                          const Reply& reply) {
   if (reply.text.empty() || reply.text.find("html") != std::string::npos) {
-    tellneterror(tellfailure);
+    tellneterror(reply.tellfailure);
     if (!funcwrong.empty()) root.callbyname(funcwrong, {});
     return;
   }
@@ -145,7 +145,7 @@ void GameServer::getv(bool tellfailure) {
 
 void GameServer::getv0(const Reply& reply) {
   auto stock = adventure::readinventory(reply.text);
-  if (!stock) return tellneterror(true);
+  if (!stock) return tellneterror(reply.tellfailure);
   adventure::setstock(sect, *stock);
   changefish();
 }

@@ -35,6 +35,7 @@ class GameServer : public Screen {
   struct Reply {
     std::string text;
     std::string data;
+    bool tellfailure = true;  // a damaged reply is told with a tip
   };
 
   // The named calls that replies and answers reach here.
@@ -47,8 +48,7 @@ class GameServer : public Screen {
   sc::Routine getpost(std::string url, std::string func, std::string funcwrong, std::string data,
                       bool tellfailure = true);
   // A reply text that is empty, holds "html" or came from a failed request is no reply.
-  void getpost1(const std::string& func, const std::string& funcwrong, const Reply& reply,
-                bool tellfailure);
+  void getpost1(const std::string& func, const std::string& funcwrong, const Reply& reply);
   bool checknet() const;
   void showwaiticon();
   void diswaiticon();

@@ -31,21 +31,17 @@ void WriterRow::build() {
 }
 
 void WriterRow::showwriter() {
-  sc::Node* row = find(kRow);
-  if (!row) return;
-  sc::Node& namebt = *row->find("bt1/namebt");
-  const int id = sect.ints["writer"];
-  auto found = id == -1 ? sect.persons.end() : sect.persons.find(id);
-  auto* button = namebt.get<sc::Button>();
-  if (found == sect.persons.end()) {
+  sc::Node* namebt = find(std::string(kRow) + "/bt1/namebt");
+  if (!namebt) return;
+  auto* button = namebt->get<sc::Button>();
+  if (const person* p = writer()) {
+    button->set_interactable(true);
+    settext(*namebt, "Text", p->namel + p->namef);
+    onclick(root, *namebt, "", [this, id = p->id] { root.showinfo(id); });
+  } else {
     button->set_interactable(false);
     button->on_click.remove_all();
-    settext(namebt, "Text", dns::af["pblank1"]);
-  } else {
-    const person& p = *found->second;
-    button->set_interactable(true);
-    settext(namebt, "Text", p.namel + p.namef);
-    onclick(root, namebt, "", [this, id] { root.showinfo(id); });
+    settext(*namebt, "Text", dns::af["pblank1"]);
   }
   showwriterbar();
 }
@@ -53,11 +49,14 @@ void WriterRow::showwriter() {
 void WriterRow::showwriterbar() {
   sc::Node* bar = find(std::string(kRow) + "/bt1/bar/Image");
   if (!bar || !bar->parent()) return;
-  const int id = sect.ints["writer"];
-  auto found = id == -1 ? sect.persons.end() : sect.persons.find(id);
-  const float progress =
-      found == sect.persons.end() ? 0.0f : static_cast<float>(found->second->writenum());
+  const person* p = writer();
+  const float progress = p ? static_cast<float>(p->writenum()) : 0.0f;
   bar->rect.size.x = bar->parent()->rect.size.x * progress / static_cast<float>(dns::writetime);
+}
+
+const person* WriterRow::writer() const {
+  auto found = sect.persons.find(sect.ints["writer"]);
+  return found == sect.persons.end() ? nullptr : found->second.get();
 }
 
 void WriterRow::showchoosewriter() {

@@ -3,6 +3,8 @@
 // and the chooser of the writer on the shared person list "listsolo".
 #include "screens/screen.h"
 
+struct person;
+
 class WriterRow : public Screen {
  public:
   using Screen::Screen;
@@ -17,4 +19,8 @@ class WriterRow : public Screen {
   void showchoosewriter();
   // num (-1 none) writes from now on; each keeps the progress of his own manual.
   void dischoosewriter(int num);
+
+ private:
+  // The member writing; nullptr for none.
+  const person* writer() const;
 };

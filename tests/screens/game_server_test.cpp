@@ -147,6 +147,7 @@ TEST_F(GameServerScene, TheBalanceFillsTheLabelsAndTheIconComesAndGoes) {
   EXPECT_EQ(label("Canvas1/shop/rect/content/bt1/text0"),
             dns::af["drug1"] + "(" + dns::af["shopbt1"] + "0" + dns::af["mei"] + ")");
   EXPECT_TRUE(tip().empty());
+  EXPECT_FALSE(sect().onsave) << "the balance changes nothing of the sect";
   for (const std::string& line : debug.lines)
     EXPECT_EQ(line.find(kUuid), std::string::npos) << "the identifier stays off the debug output";
 }
@@ -261,6 +262,7 @@ TEST_F(GameServerScene, TheOffersRoads) {
   EXPECT_EQ(tip(), dns::af["helpuseitemverror"]);
   EXPECT_FALSE(p.live());
   EXPECT_EQ(sect().drugs[1], 0);
+  EXPECT_TRUE(sect().onsave) << "a refused use is saved as a granted one";
 }
 
 TEST_F(GameServerScene, WithoutANetworkNothingIsSent) {

@@ -1,8 +1,11 @@
 #include "core/root.h"
 
 #include "chronicle/event_outcomes.h"
+#include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
+#include "economy/day_loop.h"
+#include "economy/tick_lookups.h"
 #include "members/lives.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -182,6 +185,7 @@ const std::vector<std::string>& Root::scene_paths() {
       p.push_back("Canvas/crect" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) p.push_back("Canvas/crect1/rect/content/block" + std::to_string(i));
+    for (const std::string& path : PortraitPage::scene_paths()) p.push_back(path);
     return p;
   }();
   return paths;

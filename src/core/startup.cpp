@@ -58,6 +58,7 @@ void Root::showrect() {
   screens().game_server.showshop0(0);
   screens().game_server.showshop0(1);
   screens().writer_row.build();
+  screens().portrait_page.showcrect2();
   screens().settings_tab.showcrect4();
 }
 

@@ -186,7 +186,12 @@ void GameServer::useitemv(int p0n, int num) {
   }
   const person& p = *found->second;
   Dialogs& dialogs = root.screens().dialogs;
-  if (p.live() || p.leave()) return dialogs.showtip(dns::af["noneeddrug0"]);
+  if (p.live() || p.leave()) {
+    // Nothing to revive: the queue stays held, and the pause button may run the game again.
+    sect.queuepass = false;
+    dialogs.showtip(dns::af["noneeddrug0"]);
+    return;
+  }
   if (!checknet()) {
     dialogs.showtip(dns::af["helpnonet"]);
     econ::ondayevent(sect);

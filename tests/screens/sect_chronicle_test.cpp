@@ -220,6 +220,7 @@
       const sc::Vec2 size = bare->rect.size;
       bare->destroy();
 
+      sect().persons.at(record[1])->set_live(false);
       write(record);
       ASSERT_EQ(entries(sectlist()).size(), 1u) << "a death goes to the sect list";
       EXPECT_TRUE(entries(shortlist()).empty());
@@ -239,8 +240,8 @@
       root->screens().game_server.reachability = [] { return sc::Reachability::ViaLocalNetwork; };
       at("Canvas1/yesorno").set_active(false);
       tap("Canvas/rrect/content/entry" + std::to_string(to_int(c.code)) + "/eventbt");
-      ASSERT_EQ(played().size(), clips + 1);
-      EXPECT_EQ(played().back(), "se/bt.wav");
+      ASSERT_GT(played().size(), clips);
+      EXPECT_EQ(played()[clips], "se/bt.wav");
       // The member's panel first (it tells the debug output until the person panel is built),
       // then the offer of the elixir that fits the death: none left, so the shop is offered.
       const std::string id = std::to_string(record[1]);

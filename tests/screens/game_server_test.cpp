@@ -237,9 +237,11 @@ TEST_F(GameServerScene, AnElixirBringsTheRightMemberBack) {
 TEST_F(GameServerScene, TheOffersRoads) {
   person& p = dead();
   person& living = support::add_member(sect());
-  // A living member needs nothing.
+  // A living member needs nothing; a queue held on the question lets the pause button go.
+  sect().queuepass = true;
   client().useitemv(living.id, 0);
   EXPECT_EQ(tip(), dns::af["noneeddrug0"]);
+  EXPECT_FALSE(sect().queuepass);
   closepopups();
   // None in stock: the shop is offered; yes opens it and fetches the balance.
   server.seed(kUuid, {3, 0, 0});

@@ -22,7 +22,7 @@ void Root::startup() {
   SectState& sect = state();
   sc::Prefs prefs;
   sect._uuid = prefs.get_string("uuid").value_or("");
-  sect.myurl = serveraddress(prefs);
+  sect.myurl = serveraddress(prefs, sect.myurl);
   // A stored identifier the save cipher cannot take its key from is no identifier: the run
   // is a first run again and gets a new one.
   if (iskeytext(sect._uuid)) {

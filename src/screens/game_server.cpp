@@ -23,8 +23,6 @@
 
 namespace {
 
-// The built-in address; tests and players point the game elsewhere through the settings.
-constexpr const char* kDefaultServer = "http://127.0.0.1:8080/quillmar/games/kem/";
 constexpr const char* kServerVariable = "SC_GAME_SERVER";
 
 constexpr const char* kShopContent = "shop/rect/content";
@@ -53,10 +51,10 @@ bool isserveraddress(std::string_view address) {
   return false;
 }
 
-std::string serveraddress(const sc::Prefs& prefs) {
+std::string serveraddress(const sc::Prefs& prefs, const std::string& builtin) {
   if (const char* env = std::getenv(kServerVariable); env && isserveraddress(env)) return env;
   if (auto stored = prefs.get_string("server"); stored && isserveraddress(*stored)) return *stored;
-  return kDefaultServer;
+  return builtin;
 }
 
 void GameServer::register_calls(NamedCalls& calls) {

@@ -18,8 +18,8 @@ class Prefs;
 }
 
 // The server's base address: the environment's SC_GAME_SERVER, else prefs.json's "server",
-// else the built-in one; only an http or https address counts.
-std::string serveraddress(const sc::Prefs& prefs);
+// else `builtin` (the state's own); only an http or https address counts.
+std::string serveraddress(const sc::Prefs& prefs, const std::string& builtin);
 bool isserveraddress(std::string_view address);
 
 class GameServer : public Screen {

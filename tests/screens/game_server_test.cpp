@@ -430,17 +430,18 @@ TEST(ServerAddress, TheEnvironmentThenThePreferencesThenTheBuiltInOne) {
   const std::string local = "http://127.0.0.1:9/quillmar/games/kem/";
   sc::Prefs prefs(dir / "prefs.json");
   ::unsetenv("SC_GAME_SERVER");
-  const std::string builtin = serveraddress(prefs);
+  const std::string builtin = SectState().myurl;
   EXPECT_TRUE(builtin.ends_with("/quillmar/games/kem/")) << builtin;
+  EXPECT_EQ(serveraddress(prefs, builtin), builtin);
   prefs.set_string("server", stored);
-  EXPECT_EQ(serveraddress(prefs), stored);
+  EXPECT_EQ(serveraddress(prefs, builtin), stored);
   ::setenv("SC_GAME_SERVER", local.c_str(), 1);
-  EXPECT_EQ(serveraddress(prefs), local);
+  EXPECT_EQ(serveraddress(prefs, builtin), local);
   ::setenv("SC_GAME_SERVER", "gopher://127.0.0.1/", 1);
-  EXPECT_EQ(serveraddress(prefs), stored) << "a bad override is passed over";
+  EXPECT_EQ(serveraddress(prefs, builtin), stored) << "a bad override is passed over";
   ::unsetenv("SC_GAME_SERVER");
   prefs.set_string("server", "javascript:alert(1)");
-  EXPECT_EQ(serveraddress(prefs), builtin);
+  EXPECT_EQ(serveraddress(prefs, builtin), builtin);
 }
 
 TEST(ServerAddress, OnlyHttpAndHttpsAddressesCount) {

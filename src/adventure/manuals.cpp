@@ -38,6 +38,18 @@ int drawkind(const std::array<float, dns::effectlength>& base) {
   return e;
 }
 
+// The base name with the first number no other manual's name carries.
+std::string freebookname(SectState& sect, book& b) {
+  const std::string base = b.name();
+  for (int n = 1;; ++n) {
+    std::string candidate = adventure::rebookname(base, n);
+    bool used = false;
+    for (auto& [id, other] : sect.books)
+      if (id != b.id && other->name() == candidate) used = true;
+    if (!used) return candidate;
+  }
+}
+
 }  // namespace
 
 namespace adventure {
@@ -61,8 +73,34 @@ int creatbook(SectState& sect, int p0n) {
 
   for (const auto& [id0, member] : sect.persons0)
     if (members::checklive(sect, id0)) member->addabookeff(sect, b);
+  b.set_name(freebookname(sect, b));
   sect.bookstring.re.set(b.id, tojson(b));
   return b.id;
+}
+
+std::string renum(int num) {
+  std::string text;
+  for (int unit : {1000, 100, 10}) {
+    if (num < unit) continue;
+    text += dns::af[dns::textkey("n", num / unit)] + dns::af[dns::textkey("n", unit)];
+    num %= unit;
+  }
+  if (num >= 1) text += dns::af[dns::textkey("n", num)];
+  return text;
+}
+
+std::string rebookname(const std::string& name0, int n) {
+  return name0 + dns::af["bookn0"] + renum(n);
+}
+
+std::vector<int> writercandidates(SectState& sect) {
+  std::vector<int> candidates;
+  for (auto& [id, p] : sect.persons) {
+    if (!members::checklive(sect, id)) continue;
+    if (static_cast<int>(p->books.size()) >= dns::book[p->level_l()]) continue;
+    candidates.push_back(id);
+  }
+  return candidates;
 }
 
 int creatlegacy(SectState& sect, int p0n) {

@@ -68,23 +68,7 @@ void Root::showtempperson(int id) {
 }
 
 void Root::useitemv(int id, int item) {
-  SectState& sect = state();
-  const person* p = econ::personat(sect, id);
-  if (p && (p->live() || p->leave())) {
-    // Nothing to revive: the game stays as it stands, and the player may run it again.
-    sect.queuepass = false;
-    screens().dialogs.showtip(dns::af["noneeddrug0"]);
-    return;
-  }
-  // The elixirs are kept on the game server, and this build has no client for it: the road
-  // of a missing network, which goes on with a held queue.
-  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) + ": no server");
-  screens().dialogs.showtip(dns::af["helpnonet"]);
-  econ::ondayevent(sect);
-}
-
-void Root::showchoosewriter() {
-  sc::debug_log("showchoosewriter: the writer chooser is not built yet");
+  screens().game_server.useitemv(id, item);
 }
 
 void Root::late_update(double) {
@@ -107,6 +91,7 @@ void Root::showmarks() {
   for (const std::vector<int>& record : due.info_records)
     screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
   // The artifact rows come with their screen.
+  if (due.writer) screens().sect_page.showwriter();
   if (due.save) start_routine(savegame0());
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
   if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);
@@ -225,4 +210,5 @@ void Root::register_calls() {
   });
   screens().succession.register_calls();
   register_save_calls();
+  GameServer::register_calls(calls_);
 }

@@ -48,6 +48,7 @@ struct SectMarks {
   bool ascension = false;                      // the ascension effect is due
   bool info = false;                           // the open person panel's numbers changed
   bool save = false;                           // an autosave fell due: the controller runs it
+  bool writer = false;                         // the manual writer was released
   std::optional<Decision> decision;            // the day event the queue waits on
   std::optional<members::LeaderQuestion> leader_gone;  // the queue reached the leader's absence
   bool game_end = false;                               // the queue reached the end of the game
@@ -58,8 +59,8 @@ struct SectMarks {
 
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
-           leader_breakthrough < 0 && !ascension && !info && !save && !decision && !leader_gone &&
-           !game_end && !leader && !merit && slots.empty() && !defence;
+           leader_breakthrough < 0 && !ascension && !info && !save && !writer && !decision &&
+           !leader_gone && !game_end && !leader && !merit && slots.empty() && !defence;
   }
 };
 
@@ -83,6 +84,7 @@ class SectState {
   std::map<std::string, std::string> tf;         // arguments between a dialog and its answer
   mydicbool0 showadd;                            // lineage-tree nodes opened; never saved
   std::array<int, 2> drugs{0, 0};                // the rare elixirs the game server holds
+  int fishes = 0;                                // the game server's balance, as last reported
   std::string _uuid;                             // the device identifier: the save's key
   std::array<float, 11> rooteffect{};            // the merit upgrades' bonus per effect kind
   mydicint ints;                                 // counters, levels, posts and timers

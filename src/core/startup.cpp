@@ -22,6 +22,7 @@ void Root::startup() {
   SectState& sect = state();
   sc::Prefs prefs;
   sect._uuid = prefs.get_string("uuid").value_or("");
+  sect.myurl = serveraddress(prefs, sect.myurl);
   // A stored identifier the save cipher cannot take its key from is no identifier: the run
   // is a first run again and gets a new one.
   if (iskeytext(sect._uuid)) {
@@ -40,6 +41,8 @@ void Root::start1() {
   loadgame(0);
   // Its first step finds the loop off: the first tick is a whole wait away.
   start_routine(mainloop());
+  // The shop and the elixir offers read the stock the server last reported.
+  screens().game_server.getv(false);
   SettingsTab& settings = screens().settings_tab;
   settings.flashmusic();
   settings.flashse();
@@ -52,6 +55,8 @@ void Root::showrect() {
   screens().main_frame.showlrect();
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
+  screens().game_server.showshop0(0);
+  screens().game_server.showshop0(1);
   screens().portrait_page.showcrect2();
   screens().sect_page.showcrect1();
   screens().settings_tab.showcrect4();

@@ -141,7 +141,10 @@ void ccrect1(SectState& sect) {
   w->onchange = true;
   chronicle::addhistory(sect, Chronicle::ManualWritten, {id, b});
   w->addhistory(sect, Chronicle::ManualWritten, {b});
-  if (static_cast<int>(w->books.size()) >= dns::book[w->level_l()]) sect.ints["writer"] = -1;
+  if (static_cast<int>(w->books.size()) >= dns::book[w->level_l()]) {
+    sect.ints["writer"] = -1;
+    sect.marks.writer = true;
+  }
 }
 
 }  // namespace econ

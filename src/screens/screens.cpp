@@ -18,6 +18,8 @@ Screens::Screens(Root& root)
       founding(root),
       opening_fight(root),
       settings_tab(root),
-      language_chooser(root) {}
+      language_chooser(root),
+      game_server(root),
+      writer_row(root) {}
 
 Screens::~Screens() = default;

@@ -4,6 +4,7 @@
 #include "screens/dialogs.h"
 #include "screens/event_dialog.h"
 #include "screens/founding.h"
+#include "screens/game_server.h"
 #include "screens/home_tab.h"
 #include "screens/job_chooser.h"
 #include "screens/language_chooser.h"
@@ -19,6 +20,7 @@
 #include "screens/settings_tab.h"
 #include "screens/succession.h"
 #include "screens/work_places.h"
+#include "screens/writer_row.h"
 
 class Root;
 
@@ -44,4 +46,6 @@ struct Screens {
   OpeningFight opening_fight;
   SettingsTab settings_tab;
   LanguageChooser language_chooser;
+  GameServer game_server;
+  WriterRow writer_row;
 };

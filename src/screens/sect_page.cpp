@@ -173,7 +173,7 @@ void SectPage::bindhall() {
 
   settext(c0, "bt1/Text", af["write"]);
   showwriter();
-  onclick(root, c0, "bt1", [this] { root.showchoosewriter(); });
+  onclick(root, c0, "bt1", [this] { root.screens().writer_row.showchoosewriter(); });
   onclick(root, c0, "bt1/helpbt", [this] { root.screens().dialogs.showtip(af["helpwrite"]); });
 }
 

@@ -171,12 +171,14 @@ TEST_F(Timers, AWriterFinishesAManualEvery360TicksUpToTheRealmsLimit) {
   ASSERT_EQ(writer.books.size(), 1u);
   EXPECT_EQ(writer.writenum(), 0);
   EXPECT_EQ(sect.ints["writer"], writer.id);
+  EXPECT_FALSE(sect.marks.writer) << "the row changes only when the writer is released";
   EXPECT_EQ(newrecords(), (std::vector<std::vector<int>>{{12, writer.id, writer.books[0]}}));
   EXPECT_EQ(writer.history.back(), (std::vector<int>{0, 12, writer.books[0]}));
 
   for (int tick = 0; tick < dns::writetime; ++tick) econ::ccrect1(sect);
   EXPECT_EQ(writer.books.size(), 2u);
   EXPECT_EQ(sect.ints["writer"], -1);
+  EXPECT_TRUE(sect.marks.writer) << "the row shows nobody now";
   econ::ccrect1(sect);
   EXPECT_EQ(writer.writenum(), 0);
 }

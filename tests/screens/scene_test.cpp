@@ -31,7 +31,7 @@ TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
       {"Canvas",
        {"space0", "audio", "crect0", "crect1", "crect2", "crect3", "crect4", "lrect", "rrect",
         "rrect1", "startgame", "startgame1", "tabs"}},
-      {"Canvas1", {"enter", "listchoose", "helps", "helps1", "p1", "savebar", "yesorno"}},
+      {"Canvas1", {"enter", "listchoose", "shop", "helps", "helps1", "p1", "savebar", "yesorno"}},
   };
   for (const Case& c : cases) {
     sc::Node& parent = c.parent.empty() ? engine.root() : at(c.parent);

@@ -235,19 +235,23 @@
       engine.run_frames(1);  // laid out: the newest entry in view at the bottom
       const std::size_t clips = played().size();
       DebugLines debug;
+      // The member died; the server is reachable and holds none of the fitting elixir.
+      sect().persons.at(record[1])->set_live(false);
+      root->screens().game_server.reachability = [] { return sc::Reachability::ViaLocalNetwork; };
+      at("Canvas1/yesorno").set_active(false);
       tap("Canvas/rrect/content/entry" + std::to_string(to_int(c.code)) + "/eventbt");
       ASSERT_GT(played().size(), clips);
       EXPECT_EQ(played()[clips], "se/bt.wav");
-      // The member's panel first, then the offer (both tell the debug output until the person
-      // panel and the game server are built).
+      // The member's panel first (it tells the debug output until the person panel is built),
+      // then the offer of the elixir that fits the death: none left, so the shop is offered.
       const std::string id = std::to_string(record[1]);
       std::vector<std::string> calls;
       for (const std::string& line : debug.lines)
-        if (line.starts_with("showinfo") || line.starts_with("useitemv"))
-          calls.push_back(line.substr(0, line.find(':')));
-      EXPECT_EQ(calls, (std::vector<std::string>{"showinfo " + id,
-                                                 "useitemv " + id + " " + std::to_string(c.item)}));
-      at("Canvas1/helps").set_active(false);  // the offer's tip, closed for the next case
+        if (line.starts_with("showinfo")) calls.push_back(line.substr(0, line.find(':')));
+      EXPECT_EQ(calls, (std::vector<std::string>{"showinfo " + id}));
+      EXPECT_TRUE(at("Canvas1/yesorno").active_self());
+      EXPECT_EQ(at("Canvas1/yesorno/Image/Text").get<sc::Text>()->text(),
+                dns::af[dns::textkey("asknodrug", c.item)]);
     }
   }
 

@@ -129,6 +129,7 @@ TEST_F(SuccessionScreen, TheRevivalQuestionFitsTheDeathAndItsNoNetworkRoadGoesOn
   leadergone(1);
   ASSERT_TRUE(shown("Canvas1/yesorno"));
   EXPECT_EQ(text("Canvas1/yesorno/Image/Text"), dns::af["job1dead1"]);
+  root->screens().game_server.reachability = [] { return sc::Reachability::NotReachable; };
   tap("Canvas1/yesorno/Image/yesbt");
   EXPECT_EQ(text("Canvas1/helps/Image/Text"), dns::af["helpnonet"]);
   EXPECT_TRUE(sect().onloop()) << "the queue went on";

@@ -72,6 +72,7 @@ void build_running_sect(SectState& sect, int members) {
   for (const char* unlocked : {"grass0", "rock0", "makedan0", "makeequip0"})
     sect.flags[unlocked] = true;
   sect.flags["fighttar0"] = true;
+  sect.flags["work0build"] = true;  // the hall
   sect.ints["work0lv"] = 3;
   sect.ints["work01lv"] = 2;
   sect.ints["def"] = 30;

@@ -90,9 +90,9 @@ class Root : public sc::Component {
 
   // Refreshes the numbers of the open person panel (core/root.cpp).
   void showinfo0();
-  // Opens the member info panel of person id, and the read-only person card of person id
-  // (the links of the chronicle texts open them). The person panel is not built yet: until
-  // it is, both only tell the debug output whom they would show.
+  // Opens the member info panel of person id (a pet's card for a pet), and the read-only
+  // person card of person id (the links of the chronicle texts open them): screens
+  // person_panel and person_cards.
   void showinfo(int id);
   void showtempperson(int id);
   // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the

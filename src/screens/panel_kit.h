@@ -10,7 +10,8 @@
 class Root;
 namespace sc {
 class Node;
-}
+struct Color;
+}  // namespace sc
 
 // The label "Text" component of the node at `path` below `from` shows `text`.
 void settext(sc::Node& from, std::string_view path, const std::string& text);
@@ -23,3 +24,13 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 // Plays `state` on the animator of `n` and on every animator below it: a control's look
 // (its fill, its mark, its caption) is made of parts that each know the state.
 void playlook(sc::Node& n, std::string_view state);
+
+// A copy of the template `tmpl` named `name`, last under `parent` at scale 1; nullptr, after a
+// debug line, when the scene has no such template.
+sc::Node* clonerow(Root& root, std::string_view tmpl, sc::Node& parent, std::string name);
+
+// The label at `path` below `from` shows `text` in `color`.
+void settext(sc::Node& from, std::string_view path, const std::string& text, sc::Color color);
+
+// Shows or hides the node at `path` below `from`; a missing one is told on the debug output.
+void setactive(sc::Node& from, std::string_view path, bool on);

@@ -14,6 +14,11 @@ Screens::Screens(Root& root)
       founding(root),
       opening_fight(root),
       settings_tab(root),
-      language_chooser(root) {}
+      language_chooser(root),
+      person_panel(root),
+      person_cards(root),
+      artifact_rows(root),
+      equipment_slots(root),
+      artifact_list(root) {}
 
 Screens::~Screens() = default;

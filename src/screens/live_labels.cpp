@@ -96,9 +96,9 @@ void updateequip::update(double) {
   // A typed name shows as typed, never as rich-text tags.
   if (sc::Text* text0 = label(row, "text0")) text0->set_text(sc::escape_rich_text(a.name()));
   if (sc::Node* bar = row.find("bar")) {
-    sc::Node* spirit = row.find("text6");
-    sc::Text* spiritname = spirit ? label(*spirit, "namebt/Text") : nullptr;
+    sc::Text* spiritname = label(row, "text6/namebt/Text");
     if (!spiritname) return;
+    sc::Node* spirit = row.find("text6");
     if (a.soulface) {
       bar->set_active(false);
       spiritname->set_text(sc::escape_rich_text(a.soulname));

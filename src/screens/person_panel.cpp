@@ -131,8 +131,12 @@ void PersonPanel::showinfo(int num) {
   for (int i = 0; i < kWorkRows; ++i)
     settext(c, textkey("text", 11 + i), af[textkey("infot", 12 + i)]);
   for (int k : kHelpRows)
-    onclick(root, c, textkey("text", k, "/textbt"),
-            [this, k] { root.screens().dialogs.showtip(sect.helps[textkey("infot", k)].get()); });
+    onclick(root, c, textkey("text", k, "/textbt"), [this, k] {
+      // Every line of a breakdown ends with a break; the tip needs none after the last.
+      std::string help = sect.helps[textkey("infot", k)].get();
+      if (help.ends_with('\n')) help.pop_back();
+      root.screens().dialogs.showtip(help);
+    });
 
   showrelatives(c, p);
   showgroups(c, p);

@@ -150,7 +150,7 @@ TEST_F(PersonPanelScreen, AMemberReadFromAChronicleNameEquippedAndCardsOpened) {
   // The breakthrough rate's breakdown.
   click(c + "text9/textbt");
   ASSERT_TRUE(shown("Canvas1/helps"));
-  EXPECT_EQ(text("Canvas1/helps/Image/Text"), sect.helps["infot9"].get());
+  EXPECT_EQ(text("Canvas1/helps/Image/Text") + "\n", sect.helps["infot9"].get());
   EXPECT_NE(text("Canvas1/helps/Image/Text").find(dns::af["helpinfo9"]), std::string::npos);
   screenshot("person_02_breakdown");
   engine->tap({40, 40});

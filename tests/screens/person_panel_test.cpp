@@ -215,7 +215,8 @@ TEST_F(PersonPanelTest, NumbersAndTheLifespanHelp) {
   EXPECT_NEAR(value.x - label.x, at(content("text1")).get<sc::Text>()->preferred_width(), 0.5f);
   press(content("text1/textbt"));
   EXPECT_TRUE(shown("Canvas1/helps"));
-  EXPECT_EQ(text("Canvas1/helps/Image/Text"), sect().helps["infot1"].get());
+  EXPECT_EQ(text("Canvas1/helps/Image/Text") + "\n", sect().helps["infot1"].get())
+      << "the breakdown, without a break after its last line";
 }
 
 // ---- the build ------------------------------------------------------------------------------

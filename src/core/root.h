@@ -33,13 +33,10 @@ class Root : public sc::Component {
   void late_update(double dt) override;
 
   // ---- the screens' own references and lists ------------------------------------------
-  sc::NodeRef space0;                // spacer moved through layouts to force a refresh
-  sc::NodeRef this1;                 // the popup layer
-  sc::NodeRef canvas3;               // the language chooser's layer
-  std::map<int, equip*> equiplist;   // the storehouse's rows
-  std::map<int, equip*> equiplist0;  // the artifact picker's rows
-  int equiplistp0n = -1;             // whose artifact picker is open
-  int jobnum = 0;                    // the post the person chooser fills
+  sc::NodeRef space0;   // spacer moved through layouts to force a refresh
+  sc::NodeRef this1;    // the popup layer
+  sc::NodeRef canvas3;  // the language chooser's layer
+  int jobnum = 0;       // the post the person chooser fills
 
   // ---- the scene controller itself (core/root.cpp) -------------------------------------
   // The sect's state, which the mechanisms take and the screens draw.

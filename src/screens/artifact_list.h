@@ -30,6 +30,11 @@ class ArtifactList : public Screen {
   void setequipbts(sc::Node& t1, std::vector<Entry> dd, int type, int p0n);
   // The next batch of list `type0`; nothing once no candidate is left.
   void show10equip(int type0);
+  // Forgets the candidates: the game they came from is gone.
+  void clear() {
+    equiplist_.clear();
+    equiplist0_.clear();
+  }
   // Candidates not yet shown of list `type0`.
   std::size_t left(int type0) const {
     return (type0 == Storehouse ? equiplist_ : equiplist0_).size();

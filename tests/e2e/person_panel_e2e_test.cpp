@@ -28,8 +28,10 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "portraits/face.h"
 #include "screens/link_text.h"
 #include "screens/screens.h"
+#include "support/members.h"
 
 namespace {
 
@@ -197,16 +199,21 @@ TEST_F(PersonPanelScreen, AMemberReadFromAChronicleNameEquippedAndCardsOpened) {
   screenshot("person_04_card");
   click("Canvas1/tempperson/Image/closebt");
 
+  // The sect's first pet, or one the member takes in now.
   person* pet = nullptr;
   for (auto& [pid, p] : sect.persons)
-    if (p->ispet) pet = p.get();
-  if (pet) {
-    root->showinfo(pet->id);
-    engine->run_frames(2);
-    EXPECT_TRUE(shown("Canvas1/petinfo"));
-    EXPECT_EQ(sect.infonum, m.id) << "a pet's card leaves the panel's person";
-    EXPECT_EQ(text("Canvas1/petinfo/Image/text4"), dns::af["level"] + dns::af["petlv"]);
+    if (p->ispet && !pet) pet = p.get();
+  if (!pet) {
+    pet = &support::add_member(sect, {.age = 3});
+    pet->ispet = true;
+    pet->face = randomface(Sex::Female);
+    m.set_pet(pet->id);
   }
+  root->showinfo(pet->id);
+  engine->run_frames(2);
+  EXPECT_TRUE(shown("Canvas1/petinfo"));
+  EXPECT_EQ(sect.infonum, m.id) << "a pet's card leaves the panel's person";
+  EXPECT_EQ(text("Canvas1/petinfo/Image/text4"), dns::af["level"] + dns::af["petlv"]);
   RecordProperty("member", m.id);
 }
 

@@ -45,6 +45,13 @@ constexpr float kFoot = 56;
 const char* kStoreBlock = "crect3/rect/content/block";
 const char* kDamagedBlock = "crect3/rect/content/block6";
 
+// The effects and conditions, without the empty line an artifact open to all would end with.
+std::string effecttext(const equip& e) {
+  std::string text = e.geteffs();
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 std::vector<int> pair(int type, int id) {
   return {type, id};
 }
@@ -81,7 +88,7 @@ sc::Node* ArtifactRows::showequipbt(sc::Node& parent, int type, int id) {
   if (auto* label = row.get<updateequip>()) label->setequip(sect, type, id);
 
   settext(row, "text0", sc::escape_rich_text(e.name()), levelcolor(e.level));
-  settext(row, "text1", e.geteffs());
+  settext(row, "text1", effecttext(e));
   settext(row, "text2_0", af["equipt2_0"]);
   settext(row, "text2_1", af["equipt2_1"]);
   settext(row, "bt1/Text", af["equipt2_3"]);
@@ -206,7 +213,7 @@ void ArtifactRows::flashequipbt(int type, int num) {
       row->destroy();
       return;
     }
-    settext(*row, "text1", e.geteffs());
+    settext(*row, "text1", effecttext(e));
   } else {
     if (e.owner() == -2) return;
     row = showequipbt(*block, type, num);

@@ -76,7 +76,11 @@ TEST_F(ArtifactRowsTest, SpiritWeaponsGetTheSoulBar) {
     EXPECT_EQ(bt->name(), "bt" + std::to_string(e.id));
     EXPECT_EQ(bt->find("bar") != nullptr, c.bar) << c.type << " " << c.level;
     EXPECT_EQ(bt->find("text0")->get<sc::Text>()->color(), dns::lvcolors[c.level]);
-    EXPECT_EQ(bt->find("text1")->get<sc::Text>()->text(), e.geteffs());
+    // The effects and conditions, the text ending at its last word.
+    const std::string effects = bt->find("text1")->get<sc::Text>()->text();
+    EXPECT_TRUE(e.geteffs().starts_with(effects)) << effects;
+    EXPECT_FALSE(effects.ends_with("\n") || effects.ends_with(" ")) << effects;
+    EXPECT_FALSE(effects.empty());
     EXPECT_FALSE(bt->find("bt")->active_self());
   }
   equip& sold = artifact(0, 1);

@@ -1,8 +1,11 @@
 #include "core/root.h"
 
 #include "chronicle/event_outcomes.h"
+#include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
+#include "economy/day_loop.h"
+#include "economy/tick_lookups.h"
 #include "members/lives.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -64,8 +67,19 @@ void Root::showtempperson(int id) {
 }
 
 void Root::useitemv(int id, int item) {
-  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) +
-                ": the game server's elixirs are not built yet");
+  SectState& sect = state();
+  const person* p = econ::personat(sect, id);
+  if (p && (p->live() || p->leave())) {
+    // Nothing to revive: the game stays as it stands, and the player may run it again.
+    sect.queuepass = false;
+    screens().dialogs.showtip(dns::af["noneeddrug0"]);
+    return;
+  }
+  // The elixirs are kept on the game server, and this build has no client for it: the road
+  // of a missing network, which goes on with a held queue.
+  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) + ": no server");
+  screens().dialogs.showtip(dns::af["helpnonet"]);
+  econ::ondayevent(sect);
 }
 
 void Root::late_update(double) {
@@ -181,6 +195,7 @@ const std::vector<std::string>& Root::scene_paths() {
       p.push_back("Canvas/crect" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) p.push_back("Canvas/crect1/rect/content/block" + std::to_string(i));
+    for (const std::string& path : PortraitPage::scene_paths()) p.push_back(path);
     return p;
   }();
   return paths;

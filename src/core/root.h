@@ -94,7 +94,7 @@ class Root : public sc::Component {
   void showtempperson(int id);
   // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the
   // end of the lifespan, 1 one who died of old age, with a longer life). The elixirs come from
-  // the game server, which is not built yet: until it is, this only tells the debug output.
+  // the game server; without its client this takes the road of a missing network.
   void useitemv(int id, int item);
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------

@@ -52,6 +52,7 @@ void Root::showrect() {
   screens().main_frame.showlrect();
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
+  screens().portrait_page.showcrect2();
   screens().settings_tab.showcrect4();
 }
 

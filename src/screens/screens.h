@@ -15,6 +15,7 @@
 #include "screens/paged_lists.h"
 #include "screens/person_card.h"
 #include "screens/person_panel.h"
+#include "screens/portrait_page.h"
 #include "screens/save_bar.h"
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
@@ -35,6 +36,7 @@ struct Screens {
   HomeTab home_tab;
   SectPage sect_page;
   PersonList person_list;
+  PortraitPage portrait_page;
   SectChronicle sect_chronicle;
   MemberChronicle member_chronicle;
   Founding founding;

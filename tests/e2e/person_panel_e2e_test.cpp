@@ -3,7 +3,8 @@
 // opened from a chronicle name, a stat's breakdown read, an artifact put on through the
 // picker and another taken back from the item list, and the person and pet cards opened.
 // Kept as build/screens/person_01_panel.png, person_02_breakdown.png, person_03_picker.png
-// and person_04_card.png, and the chronicle opened over the panel as person_05_chronicle.png.
+// and person_04_card.png; the chronicle and the item list over the panel as
+// person_05_chronicle.png and person_06_items.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -180,6 +181,7 @@ TEST_F(PersonPanelScreen, AMemberReadFromAChronicleNameEquippedAndCardsOpened) {
   EXPECT_TRUE(shown(row + "/bt1") == false);
   EXPECT_TRUE(shown("Canvas1/info/listread/rect/content/bt0_" + std::to_string(broken.id) + "/bt1"))
       << "the damaged one offers its repair";
+  screenshot("person_06_items");
   const int feel = m.feel();
   click(row + "/bt");
   ASSERT_TRUE(shown("Canvas1/yesorno"));

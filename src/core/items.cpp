@@ -140,6 +140,11 @@ void equip::set_name(std::string v) {
   onchange = true;
 }
 
+void equip::set_mar(bool v) {
+  mar = v;
+  onchange = true;
+}
+
 std::string equip::initname() {
   constexpr int kSpiritLevel = 5;
   std::string syllables = pickword("soulname");

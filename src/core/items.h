@@ -98,6 +98,8 @@ struct equip : myobj {
   // Built once by initname when empty, stored without marking the artifact changed.
   const std::string& name();
   void set_name(std::string v);
+  // Damaged or whole again; marks the artifact changed, so that the save keeps it.
+  void set_mar(bool v);
   // Grade, kind and two drawn syllables; from grade 6 on the syllables name the spirit.
   std::string initname();
 

@@ -54,8 +54,7 @@ void Root::loadbreak(int bb) {
 void Root::varinit() {
   // The lists of the open pages point into the dictionaries emptied here.
   screens().person_list.clear();
-  equiplist.clear();
-  equiplist0.clear();
+  screens().artifact_list.clear();
   state().varinit();
 }
 

@@ -55,16 +55,15 @@ void Root::update(double) {
 }
 
 void Root::showinfo0() {
-  // The person panel shows its numbers once it exists; with no panel open there is nothing
-  // to refresh.
+  screens().person_panel.showinfo0();
 }
 
 void Root::showinfo(int id) {
-  sc::debug_log("showinfo " + std::to_string(id) + ": the person panel is not built yet");
+  screens().person_panel.showinfo(id);
 }
 
 void Root::showtempperson(int id) {
-  sc::debug_log("showtempperson " + std::to_string(id) + ": the person card is not built yet");
+  screens().person_cards.showtempperson(id);
 }
 
 void Root::useitemv(int id, int item) {
@@ -90,7 +89,7 @@ void Root::showmarks() {
   if (due.info) showinfo0();
   for (const std::vector<int>& record : due.info_records)
     screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
-  // The artifact rows come with their screen.
+  for (const auto& [type, id] : due.equips) screens().artifact_rows.flashequipbt(type, id);
   if (due.writer) screens().sect_page.showwriter();
   if (due.save) start_routine(savegame0());
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
@@ -209,6 +208,16 @@ void Root::register_calls() {
     chronicle::doevent(r.state(), std::any_cast<std::vector<int>>(answer));
   });
   screens().succession.register_calls();
+  // The answers of the artifact rows' questions, each with {type, id}.
+  using RowAnswer = void (ArtifactRows::*)(int, int);
+  const std::pair<const char*, RowAnswer> answers[] = {{"saleequip", &ArtifactRows::saleequip},
+                                                       {"repair", &ArtifactRows::repair},
+                                                       {"doexpr", &ArtifactRows::doexpr}};
+  for (const auto& [name, answer] : answers)
+    calls_.add(name, [answer](Root& r, const CallArg& e) {
+      const auto* te = std::any_cast<std::vector<int>>(&e);
+      if (te && te->size() == 2) (r.screens().artifact_rows.*answer)((*te)[0], (*te)[1]);
+    });
   register_save_calls();
   GameServer::register_calls(calls_);
 }

@@ -33,13 +33,10 @@ class Root : public sc::Component {
   void late_update(double dt) override;
 
   // ---- the screens' own references and lists ------------------------------------------
-  sc::NodeRef space0;                // spacer moved through layouts to force a refresh
-  sc::NodeRef this1;                 // the popup layer
-  sc::NodeRef canvas3;               // the language chooser's layer
-  std::map<int, equip*> equiplist;   // the storehouse's rows
-  std::map<int, equip*> equiplist0;  // the artifact picker's rows
-  int equiplistp0n = -1;             // whose artifact picker is open
-  int jobnum = 0;                    // the post the person chooser fills
+  sc::NodeRef space0;   // spacer moved through layouts to force a refresh
+  sc::NodeRef this1;    // the popup layer
+  sc::NodeRef canvas3;  // the language chooser's layer
+  int jobnum = 0;       // the post the person chooser fills
 
   // ---- the scene controller itself (core/root.cpp) -------------------------------------
   // The sect's state, which the mechanisms take and the screens draw.
@@ -90,9 +87,9 @@ class Root : public sc::Component {
 
   // Refreshes the numbers of the open person panel (core/root.cpp).
   void showinfo0();
-  // Opens the member info panel of person id, and the read-only person card of person id
-  // (the links of the chronicle texts open them). The person panel is not built yet: until
-  // it is, both only tell the debug output whom they would show.
+  // Opens the member info panel of person id (a pet's card for a pet), and the read-only
+  // person card of person id (the links of the chronicle texts open them): screens
+  // person_panel and person_cards.
   void showinfo(int id);
   void showtempperson(int id);
   // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline Origin drawfaction(Origin last) {
 // reads the nearest row instead of past the table.
 inline int realmrow(int l) {
   return std::clamp(l, 0, 9);
+}
+// Root quality 0..7 indexes the quality tables; the setter keeps it there, a damaged save
+// may not.
+inline int qualityrow(int q) {
+  return std::clamp(q, 0, 7);
+}
+// A stage outside its realm's row reads the row's last cell, as the realm does.
+template <class Table>
+auto cell(const Table& table, int l, int s) {
+  std::span row = table[realmrow(l)];
+  std::size_t i = s <= 0 ? 0 : std::min(static_cast<std::size_t>(s), row.size() - 1);
+  return row[i];
 }
 
 // A person's traits as bits, for rules that test many of them.

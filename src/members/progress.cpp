@@ -24,20 +24,9 @@ constexpr int kTopRealm = 8;
 constexpr int kAscended = 9;
 constexpr int kLadderFull = 100;
 
+using life::cell;
+using life::qualityrow;
 using life::realmrow;
-
-// Root quality 0..7 indexes the quality tables; the setter keeps it there, a damaged save
-// may not.
-int qualityrow(int q) {
-  return std::clamp(q, 0, 7);
-}
-// A stage outside its realm's row reads the row's last cell, as the realm does.
-template <class Table>
-auto cell(const Table& table, int l, int s) {
-  std::span row = table[realmrow(l)];
-  std::size_t i = s <= 0 ? 0 : std::min(static_cast<std::size_t>(s), row.size() - 1);
-  return row[i];
-}
 
 // Manuals, worn artifacts, held inheritance and the sect's merit together, for kind k.
 float bonus(const SectState& sect, const person& p, int k) {

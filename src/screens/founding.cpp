@@ -14,15 +14,12 @@
 #include "core/root.h"
 #include "members/founding_actions.h"
 #include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/image.h"
 #include "platform/input_field.h"
-#include "platform/log.h"
 #include "platform/node.h"
 #include "platform/text.h"
-#include "portraits/face_camera.h"
 #include "screens/opening_fight.h"
 #include "screens/panel_kit.h"
+#include "screens/person_card.h"
 #include "screens/screens.h"
 
 namespace {
@@ -95,15 +92,8 @@ person& Founding::founder() const {
 }
 
 void Founding::renderface() {
-  sc::Node* camera = root.engine().root().find("portraits/faceCamera1");
-  auto* generator = camera ? camera->get<faceCamera>() : nullptr;
-  auto* image = content().find("face")->get<sc::Image>();
-  if (!generator) {
-    sc::debug_log("no portrait generator portraits/faceCamera1");
-    return;
-  }
-  root.start_routine(
-      generator->creatface(founder().face, members::kFounderAge, image, founder().fami()));
+  renderportrait(root, founder().face, members::kFounderAge, content().find("face"),
+                 founder().fami());
 }
 
 void Founding::newface(Sex sex) {

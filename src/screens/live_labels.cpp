@@ -5,9 +5,20 @@
 #include "core/formatters.h"
 #include "core/items.h"
 #include "core/sect_state.h"
+#include "platform/log.h"
+#include "platform/rich_text.h"
 #include "platform/text.h"
 
 namespace {
+
+// The label at `path` below `row`; nullptr, after one debug line, for a row template that
+// lacks it.
+sc::Text* label(sc::Node& row, std::string_view path) {
+  sc::Node* n = row.find(path);
+  sc::Text* t = n ? n->get<sc::Text>() : nullptr;
+  if (!t) sc::debug_log("artifact row " + row.name() + " has no label " + std::string(path));
+  return t;
+}
 
 // Full width of a soul bar's inner image.
 constexpr float kSoulBarWidth = 433;
@@ -80,22 +91,27 @@ void updateequip::update(double) {
   equip& a = *it->second;
   if (name0 == a.name() && soul == a.soul) return;
   sc::Node& row = *node();
-  if (sc::Node* text0 = row.find("text0")) text0->get<sc::Text>()->set_text(a.name());
+  name0 = a.name();
+  soul = a.soul;
+  // A typed name shows as typed, never as rich-text tags.
+  if (sc::Text* text0 = label(row, "text0")) text0->set_text(sc::escape_rich_text(a.name()));
   if (sc::Node* bar = row.find("bar")) {
-    sc::Node& spirit = *row.find("text6");
+    sc::Text* spiritname = label(row, "text6/namebt/Text");
+    if (!spiritname) return;
+    sc::Node* spirit = row.find("text6");
     if (a.soulface) {
       bar->set_active(false);
-      spirit.find("namebt/Text")->get<sc::Text>()->set_text(a.soulname);
-      spirit.set_active(true);
+      spiritname->set_text(sc::escape_rich_text(a.soulname));
+      spirit->set_active(true);
     } else {
       bar->set_active(true);
-      spirit.set_active(false);
+      spirit->set_active(false);
       // A grade outside the table (a damaged save) leaves the bar as it was.
-      if (a.level >= 0 && a.level < static_cast<int>(dns::soul.size()) && dns::soul[a.level] > 0)
-        bar->find("Image")->rect.size.x =
+      sc::Node* fill = bar->find("Image");
+      if (fill && a.level >= 0 && a.level < static_cast<int>(dns::soul.size()) &&
+          dns::soul[a.level] > 0)
+        fill->rect.size.x =
             static_cast<float>(a.soul) * kSoulBarWidth / static_cast<float>(dns::soul[a.level]);
     }
   }
-  name0 = a.name();
-  soul = a.soul;
 }

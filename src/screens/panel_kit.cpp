@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/log.h"
+#include "platform/scene_loader.h"
 #include "platform/text.h"
 #include "screens/mybt.h"
 
@@ -80,4 +81,22 @@ void setrepeat(sc::Node& from, std::string_view path) {
 void playlook(sc::Node& n, std::string_view state) {
   if (auto* animator = n.get<sc::Animator>()) animator->play(state);
   for (const auto& child : n.children()) playlook(*child, state);
+}
+
+sc::Node* clonerow(Root& root, std::string_view tmpl, sc::Node& parent, std::string name) {
+  const sc::Scene* scene = root.scene();
+  sc::Node* row = scene ? scene->clone_template(tmpl, &parent, std::move(name)) : nullptr;
+  if (!row) {
+    sc::debug_log("no template " + std::string(tmpl) + " to clone");
+    return nullptr;
+  }
+  row->rect.scale = {1, 1};
+  return row;
+}
+
+void settext(sc::Node& from, std::string_view path, const std::string& text, sc::Color color) {
+  if (auto* label = component<sc::Text>(from, path)) {
+    label->set_text(text);
+    label->set_color(color);
+  }
 }

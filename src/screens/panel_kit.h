@@ -12,7 +12,8 @@
 class Root;
 namespace sc {
 class Node;
-}
+struct Color;
+}  // namespace sc
 
 // The label "Text" component of the node at `path` below `from` shows `text`.
 void settext(sc::Node& from, std::string_view path, const std::string& text);
@@ -40,3 +41,10 @@ void setrepeat(sc::Node& from, std::string_view path);
 // Plays `state` on the animator of `n` and on every animator below it: a control's look
 // (its fill, its mark, its caption) is made of parts that each know the state.
 void playlook(sc::Node& n, std::string_view state);
+
+// A copy of the template `tmpl` named `name`, last under `parent` at scale 1; nullptr, after a
+// debug line, when the scene has no such template.
+sc::Node* clonerow(Root& root, std::string_view tmpl, sc::Node& parent, std::string name);
+
+// The label at `path` below `from` shows `text` in `color`.
+void settext(sc::Node& from, std::string_view path, const std::string& text, sc::Color color);

@@ -20,6 +20,11 @@ Screens::Screens(Root& root)
       settings_tab(root),
       language_chooser(root),
       game_server(root),
-      writer_row(root) {}
+      writer_row(root),
+      person_panel(root),
+      person_cards(root),
+      artifact_rows(root),
+      equipment_slots(root),
+      artifact_list(root) {}
 
 Screens::~Screens() = default;

@@ -1,7 +1,10 @@
 #pragma once
 // Every screen of the game, one object each, owned by the controller. A screen is found by
 // its name here; docs/scene-format.md names the scene file it builds from.
+#include "screens/artifact_list.h"
+#include "screens/artifact_rows.h"
 #include "screens/dialogs.h"
+#include "screens/equipment_slots.h"
 #include "screens/event_dialog.h"
 #include "screens/founding.h"
 #include "screens/game_server.h"
@@ -13,6 +16,8 @@
 #include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
 #include "screens/paged_lists.h"
+#include "screens/person_card.h"
+#include "screens/person_panel.h"
 #include "screens/portrait_page.h"
 #include "screens/save_bar.h"
 #include "screens/sect_chronicle.h"
@@ -48,4 +53,9 @@ struct Screens {
   LanguageChooser language_chooser;
   GameServer game_server;
   WriterRow writer_row;
+  PersonPanel person_panel;
+  PersonCards person_cards;
+  ArtifactRows artifact_rows;
+  EquipmentSlots equipment_slots;
+  ArtifactList artifact_list;
 };

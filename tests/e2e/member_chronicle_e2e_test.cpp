@@ -67,6 +67,8 @@ class MemberChronicleScreen : public ::testing::Test {
   // The info panel's chronicle as the player would see it: a panel on the popup layer with
   // a scroll view whose content pages.
   sc::Node& standinlist() {
+    // The game's own panel gives way to the stand-in, whose list is sized for these cases.
+    if (sc::Node* panel = root->this1->find("info")) panel->destroy();
     sc::Node& info = *root->this1->create_child("info");
     info.rect.anchor_min = {0, 0};
     info.rect.anchor_max = {1, 1};

@@ -138,6 +138,8 @@ TEST_F(StoreRun, TheShopShowsTheServersBalanceAndAWriterIsChosen) {
             dns::af["drug0"] + "(" + dns::af["shopbt1"] + "1" + dns::af["mei"] + ")");
   tap("Canvas1/shop/enterbt");
   EXPECT_FALSE(at("Canvas1/shop").active_self());
+  tap("Canvas1/info/rect/content/closeinfo");  // the member's panel the offer opened
+  EXPECT_FALSE(at("Canvas1/info").active_self());
   tap(entry + "/eventbt");
   EXPECT_EQ(text("Canvas1/yesorno/Image/Text"), dns::af["askuseitem0"] + "1" + dns::af["mei"]);
   tap("Canvas1/yesorno/Image/yesbt");
@@ -146,6 +148,7 @@ TEST_F(StoreRun, TheShopShowsTheServersBalanceAndAWriterIsChosen) {
   EXPECT_EQ(sect.drugs[0], 0);
   EXPECT_EQ(server.stock(kUuid), (support::LoopbackGameServer::Stock{22, 0, 1}));
   while (sect.onsave) engine.run_frames(1);  // the save the use started
+  tap("Canvas1/info/rect/content/closeinfo");
 
   // The sect page's writer row: the chooser, then a pick.
   tap("Canvas/tabs/tabbt1");

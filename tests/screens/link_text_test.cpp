@@ -177,6 +177,22 @@ class LinkText : public GameScene {
     std::vector<std::string> lines;
     std::vector<std::string> clips;
   };
+  // The popup a link opened: "info" and the panel's person, or "tempperson" and the card's
+  // name; "" for none. Both are closed again, so the next tap reaches the flow.
+  std::string opened() {
+    std::string out;
+    sc::Node& info = at("Canvas1/info");
+    sc::Node& card = at("Canvas1/tempperson");
+    if (info.active_self()) out = "info " + std::to_string(sect().infonum);
+    if (card.active_self()) {
+      const std::string name = card.find("Image/text2")->get<sc::Text>()->text();
+      out += (out.empty() ? "" : " ") + ("tempperson " + name.substr(dns::af["name"].size()));
+    }
+    info.set_active(false);
+    card.set_active(false);
+    return out;
+  }
+
   Tapped tappiece(size_t i) {
     const size_t before = played().size();
     DebugLines lines;
@@ -343,8 +359,7 @@ TEST_F(LinkText, ALongNameGoesOnAsASecondButtonWithTheSameTarget) {
     EXPECT_FLOAT_EQ(b.rect.size.y, 40) << i;
     Tapped t = tappiece(i);
     EXPECT_EQ(t.clips, std::vector<std::string>{"se/bt.wav"}) << i;
-    ASSERT_EQ(t.lines.size(), 1u) << i;
-    EXPECT_TRUE(t.lines[0].starts_with("showinfo 1:")) << t.lines[0];
+    EXPECT_EQ(opened(), "info 1") << i;
   }
 }
 
@@ -426,18 +441,17 @@ TEST_F(LinkText, AnArtifactGoneAfterTheLayoutTipsThatItIsGone) {
 TEST_F(LinkText, PersonLinksOpenTheMemberPanelOrTheCard) {
   struct Case {
     const char* token;
-    std::string line;  // what the panel's opening tells
+    std::string shown;  // which popup opened, for whom
   };
-  const Case cases[] = {{"name0", "showinfo 0:"},
-                        {"info0", "showtempperson 0:"},
-                        {"name1", "showinfo 1:"},
-                        {"info1", "showtempperson 1:"}};
+  const Case cases[] = {{"name0", "info 0"},
+                        {"info0", "tempperson 李逍遥"},
+                        {"name1", "info 1"},
+                        {"info1", "tempperson 欧阳千秋万岁长生不老"}};
   for (const Case& c : cases) {
     lay({c.token}, 600);
     Tapped t = tappiece(0);
     EXPECT_EQ(t.clips, std::vector<std::string>{"se/bt.wav"}) << c.token;
-    ASSERT_EQ(t.lines.size(), 1u) << c.token << ": one opening per tap";
-    EXPECT_TRUE(t.lines[0].starts_with(c.line)) << t.lines[0];
+    EXPECT_EQ(opened(), c.shown) << c.token;
     EXPECT_FALSE(tipshown()) << c.token;
   }
 }

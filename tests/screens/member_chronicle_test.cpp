@@ -40,6 +40,8 @@ class MemberChronicleList : public GameScene {
     GameScene::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(root->this1);
+    // The game's own panel gives way to the stand-in, whose list is sized for these cases.
+    if (sc::Node* panel = root->this1->find("info")) panel->destroy();
     info = root->this1->create_child("info");
     info->rect.anchor_min = {0, 0};
     info->rect.anchor_max = {1, 1};

@@ -436,15 +436,11 @@ TEST_F(PortraitPageScene, TheRootDialogListsThoseWithEveryChosenElement) {
 }
 
 TEST_F(PortraitPageScene, ATapOnAPortraitOpensThatPerson) {
-  std::vector<std::string> lines;
-  sc::set_debug_log_sink([&](std::string_view line) { lines.emplace_back(line); });
   tapnode(0, "addbt");
   settle();
-  // The person panel is still the controller's stand-in, which names whom it would show.
   tap(std::string(kTree) + "/facebt4/bg");
-  sc::set_debug_log_sink(nullptr);
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.starts_with("showinfo 4"); }));
+  EXPECT_TRUE(at("Canvas1/info").active_self()) << "the person panel";
+  EXPECT_EQ(sect().infonum, 4);
 }
 
 // Tiles that leave the page free their portraits: after a first round the live textures stand

@@ -20,9 +20,10 @@ class Controller : public GameScene {
 };
 
 TEST_F(Controller, StartValuesAndSceneReferences) {
-  const Root fresh;
+  Root fresh;
   EXPECT_FALSE(fresh.onloop());
-  EXPECT_EQ(fresh.equiplistp0n, -1);
+  for (int type : {ArtifactList::Storehouse, ArtifactList::Picker})
+    EXPECT_EQ(fresh.screens().artifact_list.left(type), 0u) << "no artifact list open";
   EXPECT_EQ(fresh.state().drugs, (std::array<int, 2>{0, 0}));
   const std::array<int, 8> prices{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};
   EXPECT_EQ(fresh.state().nsaleg, prices);

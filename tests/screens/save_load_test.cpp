@@ -332,10 +332,19 @@ TEST_F(LoadRoad, ABrokenRecordOrAValueOutOfRangeAsksForTheBackups) {
 }
 
 TEST_F(LoadRoad, TheResetAlsoEmptiesTheListsOfTheOpenPages) {
-  root->equiplist[0] = sect().equips[0][0].get();
-  root->equiplist0[1] = sect().equips[1][0].get();
+  // Lists with candidates still to show: a storehouse page and an item list.
+  sc::Node& rows = *at("Canvas").create_child("rows");
+  std::vector<ArtifactList::Entry> many;
+  for (const auto& [id, e] : sect().equips[0]) many.push_back({0, id});
+  for (int i = 0; i < 10; ++i) many.push_back({1, sect().equips[1].begin()->first});
+  ArtifactList& lists = root->screens().artifact_list;
+  lists.setequipbts(*rows.create_child("block"), many, ArtifactList::Storehouse, -1);
+  lists.setequipbts(rows, many, ArtifactList::Items, 0);
+  ASSERT_GT(lists.left(ArtifactList::Storehouse), 0u);
+  ASSERT_GT(lists.left(ArtifactList::Items), 0u);
   root->varinit();
-  EXPECT_TRUE(root->equiplist.empty() && root->equiplist0.empty());
+  EXPECT_EQ(lists.left(ArtifactList::Storehouse), 0u);
+  EXPECT_EQ(lists.left(ArtifactList::Items), 0u);
   EXPECT_TRUE(sect().persons.empty() && sect().equips[0].empty());
   EXPECT_EQ(sect().sf["gongde"], 12);
 }

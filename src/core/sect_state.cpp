@@ -31,4 +31,6 @@ void SectState::varinit() {
   tf.clear();
   events.clear();
   showadd.clear();
+  championopen = false;
+  champion = -1;
 }

@@ -47,11 +47,14 @@ struct SectMarks {
   bool ascension = false;                      // the ascension effect is due
   bool info = false;                           // the open person panel's numbers changed
   bool save = false;                           // an autosave fell due: the controller runs it
+  bool brewed = false;                         // a brew was delivered: its row drawn again
+  bool forging = false;                        // a forging tick ran: its row drawn again
   std::optional<Decision> decision;            // the day event the queue waits on
 
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
-           leader_breakthrough < 0 && !ascension && !info && !save && !decision;
+           leader_breakthrough < 0 && !ascension && !info && !save && !brewed && !forging &&
+           !decision;
   }
 };
 
@@ -86,7 +89,9 @@ class SectState {
   int infonum = 0;                               // whose person panel is open
   std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // herbs
   std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
-  int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown
+  int fightmark = -1;         // the fight block's danger mark as last shown; -1 none shown
+  bool championopen = false;  // a tournament is open: no tick runs until it closes
+  int champion = -1;          // the tournament's winner while its card is open
 
   bool _onloop = false;            // the run switch: a tick runs only while it is on
   bool onsave = false;             // a save is under way
@@ -99,8 +104,8 @@ class SectState {
 
   bool onloop() const { return _onloop; }
   // A tick runs only while the loop is on and no save is under way, so that a save is one
-  // snapshot of the game.
-  bool dayloopruns() const { return _onloop && !onsave; }
+  // snapshot of the game, and never while a tournament is open, whose winner may still go.
+  bool dayloopruns() const { return _onloop && !onsave && !championopen; }
   // Empties every container of the game state but the settings.
   void varinit();
 };

@@ -50,6 +50,7 @@ void Root::start1() {
 
 void Root::showrect() {
   screens().main_frame.showlrect();
+  screens().home_tab.showcrect0();
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
   screens().settings_tab.showcrect4();

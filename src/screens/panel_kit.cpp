@@ -1,5 +1,7 @@
 #include "screens/panel_kit.h"
 
+#include <algorithm>
+
 #include "core/root.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -38,4 +40,29 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 void playlook(sc::Node& n, std::string_view state) {
   if (auto* animator = n.get<sc::Animator>()) animator->play(state);
   for (const auto& child : n.children()) playlook(*child, state);
+}
+
+void setactive(sc::Node& from, std::string_view path, bool on) {
+  if (sc::Node* n = from.find(path))
+    n->set_active(on);
+  else
+    sc::debug_log("no node at " + from.path() + "/" + std::string(path));
+}
+
+void setinteractable(sc::Node& from, std::string_view path, bool on) {
+  if (auto* button = component<sc::Button>(from, path)) button->set_interactable(on);
+}
+
+void setbar(sc::Node& bar, float share) {
+  sc::Node* fill = bar.find("Image");
+  if (!fill) return;
+  const float width = bar.resolved_size().x * std::clamp(share, 0.0f, 1.0f);
+  if (fill->rect.size.x == width) return;
+  fill->rect.size.x = width;
+  fill->mark_layout_dirty();
+}
+
+void removerow(sc::Node& row) {
+  row.set_name("");
+  row.destroy();
 }

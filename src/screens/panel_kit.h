@@ -23,3 +23,13 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
 // Plays `state` on the animator of `n` and on every animator below it: a control's look
 // (its fill, its mark, its caption) is made of parts that each know the state.
 void playlook(sc::Node& n, std::string_view state);
+
+// The node at `path` below `from` shown or hidden; a missing node is told on the debug output.
+void setactive(sc::Node& from, std::string_view path, bool on);
+// The button at `path` below `from` can be pressed or not.
+void setinteractable(sc::Node& from, std::string_view path, bool on);
+// A progress bar: its inner "Image" takes `share` (0..1) of the bar's width, keeping its height.
+void setbar(sc::Node& bar, float share);
+// A row taken out of its list at the end of the frame; it is renamed at once, so that a
+// lookup of its name later in the frame finds a newer row of that name, not this one.
+void removerow(sc::Node& row);

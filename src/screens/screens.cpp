@@ -12,6 +12,9 @@ Screens::Screens(Root& root)
       founding(root),
       opening_fight(root),
       settings_tab(root),
-      language_chooser(root) {}
+      language_chooser(root),
+      fight_team(root),
+      tournament(root),
+      elixir_list(root) {}
 
 Screens::~Screens() = default;

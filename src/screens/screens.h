@@ -2,7 +2,9 @@
 // Every screen of the game, one object each, owned by the controller. A screen is found by
 // its name here; docs/scene-format.md names the scene file it builds from.
 #include "screens/dialogs.h"
+#include "screens/elixir_list.h"
 #include "screens/event_dialog.h"
+#include "screens/fight_team.h"
 #include "screens/founding.h"
 #include "screens/home_tab.h"
 #include "screens/language_chooser.h"
@@ -13,6 +15,7 @@
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
+#include "screens/tournament.h"
 
 class Root;
 
@@ -32,4 +35,7 @@ struct Screens {
   OpeningFight opening_fight;
   SettingsTab settings_tab;
   LanguageChooser language_chooser;
+  FightTeam fight_team;
+  Tournament tournament;
+  ElixirList elixir_list;
 };

@@ -20,7 +20,8 @@ bool overlap(const sc::Rect& a, const sc::Rect& b) {
 class SceneFiles : public GameScene {};
 
 // Later siblings draw on top: the founding screen and the opening fight over the pages, the
-// tab bar last, the popups in their layer over everything, the fade over the popups.
+// tab bar last, the popups in their layer over everything (the home tab's panels under the
+// dialogs they open), the fade over the popups.
 TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
   struct Case {
     std::string parent;
@@ -31,7 +32,9 @@ TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
       {"Canvas",
        {"space0", "audio", "crect0", "crect1", "crect2", "crect3", "crect4", "lrect", "rrect",
         "rrect1", "startgame", "startgame1", "tabs"}},
-      {"Canvas1", {"enter", "helps", "helps1", "p1", "savebar", "yesorno"}},
+      {"Canvas1",
+       {"fightteam", "listmult", "listchoose", "getdisciple", "enter", "helps", "helps1", "p1",
+        "savebar", "yesorno"}},
   };
   for (const Case& c : cases) {
     sc::Node& parent = c.parent.empty() ? engine.root() : at(c.parent);

@@ -9,6 +9,7 @@
 #include "core/person.h"
 #include "core/sect_state.h"
 #include "economy/tick_lookups.h"
+#include "members/succession.h"
 
 namespace chronicle {
 namespace {
@@ -109,14 +110,31 @@ std::vector<int> answer(int code, const std::vector<int>& n) {
   return out;
 }
 
+// The pass waits on the player.
+bool hold(SectState& sect) {
+  sect.queuepass = true;
+  return false;
+}
+
 }  // namespace
 
 bool workqueue(SectState& sect) {
   while (!sect.events.empty()) {
     const Entry& entry = sect.events.front();
     const std::string head = entry.at(0);
-    // The succession and the game's end take the queue over from here.
-    if (head == kLeaderDead || head == kGameEnd) return false;
+    // The succession and the game's end take the queue over from here; their screens
+    // resume it.
+    if (head == kLeaderDead) {
+      sect.events.erase(sect.events.begin());
+      sect.marks.leader_gone = members::job1dead(sect);
+      return hold(sect);
+    }
+    if (head == kGameEnd) {
+      sect.events.erase(sect.events.begin());
+      members::gameend(sect);
+      sect.marks.game_end = true;
+      return hold(sect);
+    }
     const std::vector<int> n = numbers(entry);
     const int code = yescode(head);
     if (code == 0 || !stands(sect, head, n)) {
@@ -126,8 +144,9 @@ bool workqueue(SectState& sect) {
     }
     sect.marks.decision = Decision{question(sect, head, n), answer(code, n), answer(code + 1, n)};
     sect.events.erase(sect.events.begin());
-    return false;
+    return hold(sect);
   }
+  sect.queuepass = false;
   return true;
 }
 

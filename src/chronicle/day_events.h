@@ -5,9 +5,9 @@ class SectState;
 
 namespace chronicle {
 
-// Walks the queue until it is empty (true) or an entry waits: a decision, removed from the
-// queue and marked for the dialog, or the leader's death or the game's end, left at the head.
-// Every existing person a dropped entry names is freed for later events.
+// Walks the queue until it is empty (true) or an entry waits for the player (false, the pass
+// held): a decision, the leader's absence or the game's end, each removed from the queue and
+// marked for its screen. Every existing person a dropped entry names is freed for later events.
 bool workqueue(SectState& sect);
 
 }  // namespace chronicle

@@ -134,10 +134,11 @@ void birthawayaccepted(SectState& sect, const Answer& answer, person& w, person&
   c.addhistory(sect, Chronicle::Born, {2, w.id});
 }
 
-// The child stays as it was born away: not alive, a guest, waiting.
+// The child stays as it was born away: not alive, a guest, waiting. The mother is freed
+// either way: one who leaves would otherwise stay busy if she ever came back.
 void birthawayrefused(SectState& sect, const Answer& answer, person& w, person& c) {
+  release(w);
   if (draw() < kMotherToEvilPath) {
-    release(w);
     turnevil(w);
   } else {
     w.set_live(false);

@@ -7,6 +7,7 @@
 
 #include "core/convert.h"
 #include "core/dns.h"
+#include "core/person.h"
 
 namespace {
 
@@ -59,4 +60,17 @@ std::string relevel(int l, int s) {
 
 float to2(float num) {
   return static_cast<float>(trunc_cast<std::int32_t>(num * 100.0f)) / 100.0f;
+}
+
+std::string relinggen(const person& p0) {
+  constexpr int kCommonElements = 5;
+  const int q = p0.linggen();
+  std::string s;
+  for (int i = 0; i < kCommonElements; ++i)
+    if (p0.lgs[static_cast<std::size_t>(i)]) s += dns::af[dns::textkey("lg", i)];
+  if (!s.empty() || (q != 0 && q != 2)) return s + dns::af[dns::textkey("linggen", q)];
+  s = dns::af["linggent"];
+  for (std::size_t i = kCommonElements; i < p0.lgs.size(); ++i)
+    if (p0.lgs[i]) s += dns::af[dns::textkey("lg", i)];
+  return s + dns::af[dns::textkey("linggent", q)];
 }

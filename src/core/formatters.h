@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+struct person;
+
 // Fixed point with exactly two decimals, rounded to the nearest with halves away from zero;
 // a value that rounds to zero shows without a sign.
 std::string twodecimals(double v);
@@ -18,3 +20,7 @@ std::string relevel(int l, int s);
 
 // num cut (not rounded) to two decimals.
 float to2(float num);
+
+// The spiritual-root text of a person: the common elements held and the roots' quality; one
+// holding only rare elements names them only at the qualities 0 and 2.
+std::string relinggen(const person& p0);

@@ -53,7 +53,7 @@ void Root::loadbreak(int bb) {
 
 void Root::varinit() {
   // The lists of the open pages point into the dictionaries emptied here.
-  joblist.clear();
+  screens().person_list.clear();
   equiplist.clear();
   equiplist0.clear();
   state().varinit();

@@ -1,8 +1,11 @@
 #include "core/root.h"
 
 #include "chronicle/event_outcomes.h"
+#include "core/dns.h"
 #include "core/items.h"
 #include "core/person.h"
+#include "economy/day_loop.h"
+#include "economy/tick_lookups.h"
 #include "members/lives.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -65,8 +68,19 @@ void Root::showtempperson(int id) {
 }
 
 void Root::useitemv(int id, int item) {
-  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) +
-                ": the game server's elixirs are not built yet");
+  SectState& sect = state();
+  const person* p = econ::personat(sect, id);
+  if (p && (p->live() || p->leave())) {
+    // Nothing to revive: the game stays as it stands, and the player may run it again.
+    sect.queuepass = false;
+    screens().dialogs.showtip(dns::af["noneeddrug0"]);
+    return;
+  }
+  // The elixirs are kept on the game server, and this build has no client for it: the road
+  // of a missing network, which goes on with a held queue.
+  sc::debug_log("useitemv " + std::to_string(id) + " " + std::to_string(item) + ": no server");
+  screens().dialogs.showtip(dns::af["helpnonet"]);
+  econ::ondayevent(sect);
 }
 
 void Root::late_update(double) {
@@ -86,6 +100,7 @@ void Root::showmarks() {
   if (due.ascension) screens().dialogs.showfly();
   if (due.leader_breakthrough >= 0) screens().home_tab.lvupjob1(due.leader_breakthrough);
   if (due.info) showinfo0();
+  if (due.leader) screens().home_tab.showjob1();
   if (due.brewed) screens().home_tab.showmakedan();
   if (due.forging) screens().home_tab.showmakeequip();
   for (const std::vector<int>& record : due.info_records)
@@ -93,6 +108,8 @@ void Root::showmarks() {
   // The artifact rows come with their screen.
   if (due.save) start_routine(savegame0());
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
+  if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);
+  if (due.game_end) screens().succession.gameend();
 }
 
 void Root::set_onloop(bool on) {
@@ -219,5 +236,6 @@ void Root::register_calls() {
   });
   calls_.add("usedan0", [](Root& r, const CallArg&) { r.screens().elixir_list.usedan0(); });
   calls_.add("dischampion", [](Root& r, const CallArg&) { r.screens().tournament.dischampion(); });
+  screens().succession.register_calls();
   register_save_calls();
 }

@@ -36,7 +36,6 @@ class Root : public sc::Component {
   sc::NodeRef space0;                // spacer moved through layouts to force a refresh
   sc::NodeRef this1;                 // the popup layer
   sc::NodeRef canvas3;               // the language chooser's layer
-  std::map<int, person*> joblist;    // the person chooser's rows
   std::map<int, equip*> equiplist;   // the storehouse's rows
   std::map<int, equip*> equiplist0;  // the artifact picker's rows
   int equiplistp0n = -1;             // whose artifact picker is open
@@ -98,7 +97,7 @@ class Root : public sc::Component {
   void showtempperson(int id);
   // Offers rare elixir `item` for the dead member `id` (0 brings back one who died before the
   // end of the lifespan, 1 one who died of old age, with a longer life). The elixirs come from
-  // the game server, which is not built yet: until it is, this only tells the debug output.
+  // the game server; without its client this takes the road of a missing network.
   void useitemv(int id, int item);
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------

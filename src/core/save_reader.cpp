@@ -86,7 +86,14 @@ bool readsave(SectState& sect) {
     if (!readpair(sect, pair)) return false;
   // The files are outside input: a value that would index past a table or name a record
   // that is not there fails the load like a damaged pair.
-  return validgame(sect);
+  if (!validgame(sect)) return false;
+  // The event queue is not saved: nobody can still be waiting on one of its questions.
+  for (auto& [id, p] : sect.persons)
+    if (p->onevent) {
+      p->onevent = false;
+      p->onchange = true;
+    }
+  return true;
 }
 
 void restorebackups() {

@@ -30,6 +30,7 @@ void SectState::varinit() {
   floats = mydicfloat{};
   tf.clear();
   events.clear();
+  queuepass = false;
   showadd.clear();
   championopen = false;
   champion = -1;

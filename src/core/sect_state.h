@@ -15,6 +15,7 @@
 #include "chronicle/history.h"
 #include "core/codes.h"
 #include "core/stores.h"
+#include "members/succession.h"
 
 struct person;
 struct equip;
@@ -50,11 +51,15 @@ struct SectMarks {
   bool brewed = false;                         // a brew was delivered: its row drawn again
   bool forging = false;                        // a forging tick ran: its row drawn again
   std::optional<Decision> decision;            // the day event the queue waits on
+  std::optional<members::LeaderQuestion> leader_gone;  // the queue reached the leader's absence
+  bool game_end = false;                               // the queue reached the end of the game
+  bool leader = false;                                 // a new leader: the home tab's leader block
+  bool merit = false;                                  // the merit points changed
 
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
-           leader_breakthrough < 0 && !ascension && !info && !save && !brewed && !forging &&
-           !decision;
+           leader_breakthrough < 0 && !ascension && !info && !save && !decision && !leader_gone &&
+           !game_end && !leader && !merit && !brewed && !forging;
   }
 };
 
@@ -99,6 +104,9 @@ class SectState {
   bool savedue = false;            // an autosave fell due while a save ran; it runs right after it
   int savetime = 0;                // ticks to the next autosave
   bool loadsc = false;             // the main panels are up and play has begun
+  // A day-event entry waits for the player (a decision, the leader's absence, the end
+  // panel): the pause button does nothing, so no tick runs under the open question.
+  bool queuepass = false;
 
   SectMarks marks;  // what the screens must show this frame
 

@@ -196,6 +196,10 @@ void dayevent(SectState& sect) {
   savegameloop(sect);
 }
 
+void ondayevent(SectState& sect) {
+  if (sect.flags["ondayevent"]) dayevent(sect);
+}
+
 void savegameloop(SectState& sect) {
   if (sect.savetime <= 0) {
     // A save under way takes this one right after it.

@@ -13,6 +13,9 @@ void addday(SectState& sect);
 // once it is empty, the loop on again and one autosave step (marked for the controller,
 // which runs the save), unless a save under way holds the loop.
 void dayevent(SectState& sect);
+// The end of a premium-item dialog: goes on with the queue only while the leader's absence
+// holds it, since the same dialogs open from the person panel too.
+void ondayevent(SectState& sect);
 // The autosave countdown; the event queue calls it each time it finds itself empty. Marks
 // a save for the controller when one falls due.
 void savegameloop(SectState& sect);

@@ -14,7 +14,7 @@
 #include "economy/tick_lookups.h"
 #include "platform/scene_loader.h"
 #include "platform/scroll_view.h"
-#include "screens/home_texts.h"
+#include "screens/paged_lists.h"
 #include "screens/panel_kit.h"
 #include "screens/screens.h"
 
@@ -94,6 +94,10 @@ void ElixirList::chooseusedan(int num) {
 void ElixirList::setdanbts(sc::Node& content, std::vector<int> ids, int type) {
   danlist_.assign(ids.begin(), ids.end());
   danlistpa_ = &content;
+  if (auto* paging = content.get<resizec5>()) {
+    paging->typeset(type);
+    paging->nextbatch = [this, type] { show10dan(type); };
+  }
   if (auto* view = content.parent() ? content.parent()->get<sc::ScrollView>() : nullptr)
     view->set_normalized_position({0, 1});
   show10dan(type);
@@ -102,6 +106,7 @@ void ElixirList::setdanbts(sc::Node& content, std::vector<int> ids, int type) {
 void ElixirList::show10dan(int type) {
   sc::Node* content = danlistpa_.get();
   if (!content || danlist_.empty()) return;
+  if (auto* paging = content->get<resizec5>()) paging->onset = false;
   for (int made = 0; made < kBatch && !danlist_.empty(); danlist_.pop_front()) {
     const int id = danlist_.front();
     person* p = econ::personat(sect, id);
@@ -114,6 +119,7 @@ void ElixirList::show10dan(int type) {
     onclick(root, *row, "", [this, id, type] { usedanlist(id, type); });
     showrowtext(*row, *p, type);
   }
+  afterbatch(root, *content);
 }
 
 void ElixirList::showrowtext(sc::Node& row, person& p, int num) {
@@ -125,7 +131,7 @@ void ElixirList::showrowtext(sc::Node& row, person& p, int num) {
   else if (num >= 1 && num <= 9)
     text = textkey(level, " ", age, " ", af["infot9"], twodecimals(p._lvupsrate), "%");
   else
-    text = textkey(level, " ", roottext(p), " ", age);
+    text = textkey(level, " ", relinggen(p), " ", age);
   settext(row, "text0", text);
 }
 
@@ -143,8 +149,10 @@ void ElixirList::usedanlist(int p0n, int num) {
     return;
   }
   person& p = *econ::personat(sect, p0n);
+  // A healed row is rewritten by the next tick; the others at once, or go once served.
   if (row && num != adventure::kHealElixir) {
-    if (adventure::elixirserves(p, num) || (num >= 1 && num <= 9 && p._lvupsrate < 100))
+    const bool stays = num <= 9 ? p._lvupsrate < 100 : p.linggen() > adventure::kCleanRoot;
+    if (stays)
       showrowtext(*row, p, num);
     else
       removerow(*row);

@@ -6,6 +6,7 @@
 #include "screens/dishelp.h"
 #include "screens/live_labels.h"
 #include "screens/mybt.h"
+#include "screens/paged_lists.h"
 #include "screens/resizec3.h"
 
 namespace {
@@ -18,7 +19,11 @@ void add(const char* type) {
 void register_game_components() {
   add<Root>("Root");
   add<mybt>("mybt");
+  add<resizec0>("resizec0");
+  add<resizec2>("resizec2");
   add<resizec3>("resizec3");
+  add<resizec4>("resizec4");
+  add<resizec5>("resizec5");
   add<dishelp>("dishelp");
   add<showfloats>("showfloats");
   add<showfloatstoint>("showfloatstoint");

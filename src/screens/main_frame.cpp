@@ -84,7 +84,10 @@ void MainFrame::showlrect() {
   settext(rows, "text0", sc::escape_rich_text(sect.helps["homename"].get()));
   tip(root, rows, "text0/helpbt", [] { return dns::af["helpcontent"]; });
   for (int n = 2; n <= 9; ++n) settext(rows, row(n), dns::af[kCaptions[n - 2]]);
-  onclick(root, rows, "text1/pausebt", [this] { root.set_onloop(!sect.onloop()); });
+  onclick(root, rows, "text1/pausebt", [this] {
+    // Ticks under an open question would ask the next one over it and lose this answer.
+    if (!sect.queuepass) root.set_onloop(!sect.onloop());
+  });
 
   tip(root, rows, "text2/textbt",
       [this] { return orelse(sect.helps["moneyspeed"], "nomoneyspeed"); });

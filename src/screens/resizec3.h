@@ -7,16 +7,14 @@
 #include <memory>
 
 #include "platform/node.h"
-#include "platform/routine.h"
+#include "screens/paged_lists.h"
 
-class resizec3 : public sc::Component {
+class resizec3 : public resizecbase {
  public:
   // The list this component pages.
   static constexpr int kMemberChronicle = 0;
 
-  float sy = 0;        // where the content stands once its height changed
-  bool onset = false;  // paging armed
-  int type = kMemberChronicle;
+  float sy = 0;  // where the content stands once its height changed
 
   // Every frame: the height follows the layout; in a frame in which it changed the content
   // moves to sy, in any other the next older entries come while the content is scrolled
@@ -30,6 +28,3 @@ class resizec3 : public sc::Component {
     return std::make_unique<resizec3>(*this);
   }
 };
-
-// One frame later, arms the paging of the list `content` again (when it still has one).
-sc::Routine seton(sc::NodeRef content);

@@ -11,10 +11,12 @@
 #include "screens/main_frame.h"
 #include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
+#include "screens/paged_lists.h"
 #include "screens/save_bar.h"
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
+#include "screens/succession.h"
 #include "screens/tournament.h"
 
 class Root;
@@ -26,9 +28,11 @@ struct Screens {
   MainFrame main_frame;
   Dialogs dialogs;
   EventDialog event_dialog;
+  Succession succession;
   SaveBar save_bar;
   HomeTab home_tab;
   SectPage sect_page;
+  PersonList person_list;
   SectChronicle sect_chronicle;
   MemberChronicle member_chronicle;
   Founding founding;

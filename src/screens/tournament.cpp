@@ -19,7 +19,7 @@
 #include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "portraits/face_camera.h"
-#include "screens/home_texts.h"
+#include "screens/paged_lists.h"
 #include "screens/panel_kit.h"
 #include "screens/screens.h"
 
@@ -120,7 +120,7 @@ void Tournament::showcard(person& winner) {
   settext(image, "text3", textkey(af["age0"], winner.age(), af["age1"]));
   settext(image, "text4", af["level"] + relevel(winner.level_l(), winner.level_s()));
   settext(image, "text5", af["fami"] + af[textkey("fami", to_int(winner.fami()))]);
-  settext(image, "text7", af["linggen"] + " " + roottext(winner));
+  settext(image, "text7", af["linggen"] + " " + relinggen(winner));
   settext(image, "text6", af["cardtags"]);
 
   for (int e = 0; e < kSlotCount; ++e) {
@@ -174,7 +174,19 @@ void Tournament::showcard(person& winner) {
 }
 
 void Tournament::showchoosemaster() {
-  // The shared paged person list comes with the person chooser; see dischoosemaster.
+  sc::Node* chooser = popup("listsolo");
+  sc::Node* content = chooser ? chooser->find("rect/content") : nullptr;
+  if (!content) return;
+  chooser->set_active(true);
+  settext(*chooser, "Image/title", af["choosemaster"]);
+  for (const auto& row : content->children()) removerow(*row);
+  if (sc::Node* blank = root.scene()->clone_template("choosemasterbt0", content, "btblank")) {
+    settext(*blank, "Text", af["choosemasterbt0"]);
+    onclick(root, *blank, "", [this] { dischoosemaster(-1); });
+  }
+  root.screens().person_list.setjobbts(*content, adventure::mastercandidates(sect),
+                                       PersonList::kMaster, 0,
+                                       [this](int id) { dischoosemaster(id); });
 }
 
 void Tournament::dischoosemaster(int num) {

@@ -127,15 +127,23 @@ TEST_F(DayEvents, EntriesNamingAPersonWhoIsGoneAreDroppedAndAnEmptiedQueueResume
   EXPECT_EQ(sect.savetime, 9);
 }
 
-TEST_F(DayEvents, TheLeadersDeathAndTheGameEndWaitAtTheHeadWithTheLoopOff) {
+TEST_F(DayEvents, TheLeadersAbsenceAndTheGameEndHoldThePassWithTheLoopOff) {
+  person& leader = support::add_member(sect, {.job = Post::Leader});
+  leader.set_live(false);
+  sect.ints["job1"] = leader.id;
   for (const char* head : {"job1dead", "gameend"}) {
     SCOPED_TRACE(head);
-    sect.events = {{head}};
+    person& behind = busy();
+    sect.events = {{head}, entry("event113", {behind.id, 99})};
     econ::dayevent(sect);
-    EXPECT_EQ(sect.events, (std::vector<Entry>{{head}}));
-    EXPECT_FALSE(sect.marks.decision);
+    EXPECT_EQ(sect.events, (std::vector<Entry>{entry("event113", {behind.id, 99})}))
+        << "the entries behind wait for the answer";
+    EXPECT_EQ(sect.marks.leader_gone.has_value(), std::string(head) == "job1dead");
+    EXPECT_EQ(sect.marks.game_end, std::string(head) == "gameend");
     EXPECT_FALSE(sect.onloop());
+    EXPECT_TRUE(sect.queuepass);
     EXPECT_EQ(sect.savetime, 10);
+    sect.marks = SectMarks{};
   }
 }
 

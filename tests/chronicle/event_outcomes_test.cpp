@@ -483,13 +483,13 @@ TEST_P(RefusedMother, GoesByTheDrawAndTheChildIsLeftAsItWas) {
     EXPECT_EQ(w.fami(), Origin::EvilPath);
     EXPECT_TRUE(w.hastag(Trait::Fallen));
     EXPECT_TRUE(scheduledvisit(w));
-    EXPECT_FALSE(w.onevent);
   } else {
     EXPECT_FALSE(w.live());
     EXPECT_TRUE(w.leave());
     EXPECT_EQ(w.fami(), Origin::Commoner);
     EXPECT_FALSE(scheduledvisit(w));
   }
+  EXPECT_FALSE(w.onevent) << "a mother who leaves is not left busy";
   EXPECT_FALSE(c.live());
   EXPECT_TRUE(c.guest());
   EXPECT_TRUE(c.onevent);

@@ -104,7 +104,9 @@ TEST_F(Tick, AnAscendedLeaderIsMarkedDeadAndTheQueueHoldsTheLoopForASuccessor) {
   econ::ctoday(sect);
   econ::dayevent(sect);
   EXPECT_FALSE(leader.live());
-  EXPECT_EQ(sect.events, (std::vector<std::vector<std::string>>{{"job1dead"}}));
+  EXPECT_TRUE(sect.events.empty());
+  ASSERT_TRUE(sect.marks.leader_gone.has_value());
+  EXPECT_EQ(sect.marks.leader_gone->kind, members::LeaderQuestion::Kind::NewSect);
   EXPECT_FALSE(sect.onloop());
   EXPECT_EQ(sect.savetime, 5);
 }

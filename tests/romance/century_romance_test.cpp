@@ -1,8 +1,8 @@
 // A hundred years of a sect of sixty with love, families, pets and guests, and a player who
-// answers every second day event with yes: the ids stay dense, every tie names a person,
-// present members stay within their level tables, no artifact is worn by two, nobody waits
-// on an event that was never queued, and partners are mutual unless a record of code 147
-// says why not.
+// answers every second day event with yes through the game's own answers: the ids stay dense, every
+// tie names a person, present members stay within their level tables, no artifact is worn by two,
+// nobody waits on an event that was never queued, and partners are mutual unless a record of code
+// 147 says why not.
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "chronicle/event_outcomes.h"
+#include "core/sect_state.h"
+#include "economy/day_loop.h"
 #include "romance/romance_support.h"
 
 namespace {
@@ -46,62 +49,21 @@ class RomanceCentury : public Romance {
     return links;
   }
 
-  // The player, in the event queue's stead: the answers' effect on the people.
-  void answer(const std::vector<std::string>& e, bool yes) {
-    const std::string& head = e[0];
-    if (e.size() < 3) return;
-    auto idat = [&](std::size_t k) { return std::stoi(e[k]); };
-    int a = idat(1), b = head == "event78" ? idat(3) : idat(2);
-    person& pa = life::at(sect, a);
-    person& pb = life::at(sect, b);
-    pa.onevent = false;
-    pb.onevent = false;
-    auto joins = [this](person& p) {
-      p.set_live(true);
-      p.set_guest(false);
-      p.set_leave(false);
-      p.itemtohome(sect);
-    };
-    if (head == "event51") {
-      if (yes) {
-        pb.set_live(true);
-        pb.setmaster(sect, a);
-        pb.itemtohome(sect);
-      } else {
-        pb.set_guest(true);
-      }
-      return;
+  // The player: the queue worked off and every second decision answered yes, through the
+  // game's own answers.
+  void answerqueue() {
+    econ::dayevent(sect);
+    while (sect.marks.decision) {
+      const Decision asked = std::move(*sect.marks.decision);
+      sect.marks.decision.reset();
+      const bool yes = (answers++ % 2) == 0;
+      if (yes && kPartnerships.contains(asked.yes[0])) ++partnerships;
+      chronicle::doevent(sect, yes ? asked.yes : asked.no);
     }
-    if (head == "event71") {
-      if (yes) {
-        joins(pa);
-        joins(pb);
-        pb.setmaster(sect, a);
-      }
-      return;
-    }
-    if (!yes) {
-      pa.set_feel(pa.feel() - 5);
-      if (head == "event34") {
-        pb.set_live(true);
-        members::guestevent(pb);
-      } else {
-        pb.set_feel(pb.feel() - 5);
-      }
-      return;
-    }
-    pa.setpartner(sect, b);
-    ++partnerships;
-    if (head == "event34" || head == "event78") {
-      if (pb.guest()) joins(pb);
-    }
-    if (head == "event145") pa.addflag(20);
   }
 
-  void answerqueue() {
-    for (const auto& e : sect.events) answer(e, (answers++ % 2) == 0);
-    sect.events.clear();
-  }
+  // The answers that make a couple.
+  static inline const std::set<int> kPartnerships = {35, 78, 81, 113, 145};
 
   void expectinvariants(int year) { Sect::expectinvariants(year, &RomanceCentury::present); }
 
@@ -129,8 +91,11 @@ TEST_F(RomanceCentury, InvariantsAndMutualPartnersOverAHundredYears) {
       for (auto [p, q] : onesided())
         EXPECT_FALSE(checked.contains(p)) << "year " << year << ": " << p << " -> " << q;
       answerqueue();
+      // Only a child born away whose return was refused stays waiting, as it was born.
       for (const auto& [id, p] : sect.persons)
-        EXPECT_FALSE(p->onevent) << id << " waits on an event that was never queued";
+        if (p->onevent) {
+          EXPECT_TRUE(!p->live() && p->guest()) << id << " waits for nothing";
+        }
       pending = onesided();
       if (HasFailure()) return;
     }

@@ -284,3 +284,16 @@ TEST_F(LoadGame, TheResetKeepsOnlyTheSettings) {
 }
 
 }  // namespace
+
+// The event queue is not saved: persons saved while their question waited would stay busy
+// for good (never writers, never counted, immune to fights) after a load.
+TEST_F(LoadGame, NobodyStillWaitsOnAnEventAfterALoad) {
+  sect.persons.at(1)->onevent = true;
+  sect.persons.at(2)->onevent = true;
+  save();
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(wholesave());
+  ASSERT_TRUE(readsave(fresh));
+  for (const auto& [id, p] : fresh.persons) EXPECT_FALSE(p->onevent) << id;
+  EXPECT_TRUE(fresh.persons.at(1)->onchange) << "the next save writes the freed person";
+}

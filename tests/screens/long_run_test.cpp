@@ -1,9 +1,10 @@
 // Two hundred years of a staffed sect through the game loop, the frame loop and its virtual
-// clock, with every decision answered "no" as the countdown would: nothing breaks, every
-// stock stays a number, ids stay dense, posts and slots agree, the autosave keeps its
-// interval.
+// clock, every decision answered yes or no by a seeded coin through the game's own answers
+// and every dead leader succeeded: nothing breaks, every stock stays a number, ids stay
+// dense, posts and slots agree, the autosave keeps its interval.
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@
 #include "economy/day_loop.h"
 #include "economy/staffing.h"
 #include "economy/tick_lookups.h"
+#include "economy/timers.h"
 #include "economy/workshop.h"
-#include "members/generation.h"
 #include "members/relations.h"
+#include "members/succession.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "quiet_backend.h"
@@ -48,43 +50,34 @@ class LongRun : public testing::Test {
   }
   void TearDown() override { texts_.restore(); }
 
-  // The player's side of a tick: the decision on show is answered "no" as its countdown
-  // would, a dead or absent leader gets a successor and the queue goes on; the game's end
-  // is passed over. An autosave that falls due then starts at the frame's end, as after an
-  // answer of the player's.
+  // The player's side of a tick, through the game's own answers: the decision on show
+  // answered yes or no by a seeded coin, a successor chosen as the successor list offers
+  // them when the leader is gone, and the end panel closed. An autosave that falls due then
+  // starts at the frame's end, as after an answer of the player's.
   void answerqueue() {
-    if (sect.onloop() || sect.onsave) return;
+    if (sect.onloop() || sect.onsave || !sect.queuepass) return;
     if (EventDialog& dialog = root.screens().event_dialog; dialog.waiting()) {
-      dialog.answer(false);
+      dialog.answer(coin(policy) == 1);
+      ++decisions;
       return;
     }
-    if (sect.events.empty()) return;
-    if (sect.events.front()[0] == "job1dead") succession();
-    sect.events.erase(sect.events.begin());
-    econ::dayevent(sect);
+    if (sect.flags["ondayevent"]) {
+      succession();
+      return;
+    }
+    members::closegameend(sect);
   }
 
-  // The first active member takes the leader's place, out of any work post; with nobody
-  // left a newcomer founds the sect anew.
+  // The first member the successor list shows takes the leader's place.
   void succession() {
-    if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == Post::Leader)
-      old->set_job(Post::None);
     int heir = -1;
     for (const auto& [id, p] : sect.persons)
-      if (members::checklive(sect, id)) {
+      if (members::checklivewithonevent(sect, id) && p->age() >= 15) {
         heir = id;
         break;
       }
-    if (heir == -1) {
-      person& founder = members::creatperson(sect, Sex::Male, 0);
-      founder.set_age(20);
-      heir = founder.id;
-      ++refoundings;
-    }
-    person& p = *sect.persons.at(heir);
-    if (is_work_post(p.job())) econ::setjob(sect, p.job(), -1);
-    p.set_job(Post::Leader);
-    sect.ints["job1"] = heir;
+    ASSERT_NE(heir, -1) << "nobody is left to succeed the leader";
+    root.screens().succession.dischoosejob1(heir);
     ++successions;
   }
 
@@ -150,7 +143,11 @@ class LongRun : public testing::Test {
   Root& root = canvas.add<Root>();
   SectState& sect = root.state();
   std::filesystem::path savedir;
-  int successions = 0, refoundings = 0;
+  int successions = 0;
+  std::mt19937 policy{20261229};
+  std::bernoulli_distribution coin_{0.5};
+  int coin(std::mt19937& g) { return coin_(g) ? 1 : 0; }
+  int decisions = 0;
 
  private:
   support::ShippedTexts texts_;
@@ -173,6 +170,7 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
     if (sect.onsave && !saving) saves.push_back(sect.ints["time"]);
     saving = sect.onsave;
     answerqueue();
+    if (HasFatalFailure()) return;
     if (sect.ints["time"] != before) orders(sect.ints["time"]);
     if (sect.ints["time"] / kTicksPerYear != lastyear) {
       lastyear = sect.ints["time"] / kTicksPerYear;
@@ -193,20 +191,23 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
   EXPECT_GT(sect.ints["waimen"], 60) << "the yearly intake came";
   RecordProperty("persons", static_cast<int>(sect.persons.size()));
   RecordProperty("successions", successions);
-  RecordProperty("refoundings", refoundings);
+  RecordProperty("decisions", decisions);
+  EXPECT_GT(decisions, 0) << "two centuries bring the player questions";
 }
 
-// The player's home-tab orders: the automatic team sent against the strongest target it may
-// face, tournaments held whenever due with the best free artifact, every elixir used on its
-// first target, healing for all, and the workshop kept brewing and forging.
+// The player's home-tab orders: the automatic team sent against the next target when it
+// shows easy (else the first), tournaments held whenever due with the best free artifact, every
+// elixir used on its first target, healing for all, and the workshop kept brewing and forging.
 class HomeOrders : public LongRun {
  protected:
   void homeorders(int time) {
     if (time % 41 == 0 && !adventure::fightruns(sect) && sect.ints["fightbar"] != 0) {
       adventure::autofightteam(sect);
+      // The next target when the fight block shows it easy, else the first one.
       int tar = 0;
       while (tar < 7 && sect.flags[textkey("fighttar", tar)]) ++tar;
-      sect.ints["fighttar"] = time % 3 == 0 ? tar : 0;
+      sect.ints["fighttar"] = econ::fightdanger(tar, sect.ints["atk"]) == econ::kEasy ? tar : 0;
+      sect.fightmark = econ::fightdanger(sect.ints["fighttar"], sect.ints["atk"]);
       adventure::gofight(sect);
     }
     if (sect.ints["fightbar"] == 0) sect.ints["fightbar"] = -1;  // the home tab's close

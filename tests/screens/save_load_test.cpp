@@ -332,11 +332,10 @@ TEST_F(LoadRoad, ABrokenRecordOrAValueOutOfRangeAsksForTheBackups) {
 }
 
 TEST_F(LoadRoad, TheResetAlsoEmptiesTheListsOfTheOpenPages) {
-  root->joblist[0] = sect().persons[0].get();
   root->equiplist[0] = sect().equips[0][0].get();
   root->equiplist0[1] = sect().equips[1][0].get();
   root->varinit();
-  EXPECT_TRUE(root->joblist.empty() && root->equiplist.empty() && root->equiplist0.empty());
+  EXPECT_TRUE(root->equiplist.empty() && root->equiplist0.empty());
   EXPECT_TRUE(sect().persons.empty() && sect().equips[0].empty());
   EXPECT_EQ(sect().sf["gongde"], 12);
 }

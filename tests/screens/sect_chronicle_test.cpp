@@ -220,6 +220,7 @@
       const sc::Vec2 size = bare->rect.size;
       bare->destroy();
 
+      sect().persons.at(record[1])->set_live(false);
       write(record);
       ASSERT_EQ(entries(sectlist()).size(), 1u) << "a death goes to the sect list";
       EXPECT_TRUE(entries(shortlist()).empty());
@@ -235,8 +236,8 @@
       const std::size_t clips = played().size();
       DebugLines debug;
       tap("Canvas/rrect/content/entry" + std::to_string(to_int(c.code)) + "/eventbt");
-      ASSERT_EQ(played().size(), clips + 1);
-      EXPECT_EQ(played().back(), "se/bt.wav");
+      ASSERT_GT(played().size(), clips);
+      EXPECT_EQ(played()[clips], "se/bt.wav");
       // The member's panel first, then the offer (both tell the debug output until the person
       // panel and the game server are built).
       const std::string id = std::to_string(record[1]);
@@ -246,6 +247,7 @@
           calls.push_back(line.substr(0, line.find(':')));
       EXPECT_EQ(calls, (std::vector<std::string>{"showinfo " + id,
                                                  "useitemv " + id + " " + std::to_string(c.item)}));
+      at("Canvas1/helps").set_active(false);  // the offer's tip, closed for the next case
     }
   }
 

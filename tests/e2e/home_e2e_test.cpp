@@ -140,12 +140,22 @@ TEST_F(HomeRun, FightRecruitStrengthenAndBrewFromTheHomeTab) {
   engine.run_frames(2);
   ASSERT_TRUE(at("Canvas1/getdisciple").active_self());
   const int winner = s.champion;
-  root->screens().tournament.dischoosemaster(s.ints["job1"]);
+  tap("Canvas1/getdisciple/Image/choosebt");
+  ASSERT_TRUE(at("Canvas1/listsolo").active_self());
+  sc::Node& masters = at("Canvas1/listsolo/rect/content");
+  ASSERT_GT(masters.child_count(), 1u) << "the blank row and at least one master";
+  const std::string row = masters.child(1)->name();
+  const int master = std::stoi(row.substr(2));
+  tap("Canvas1/listsolo/rect/content/" + row);
+  EXPECT_FALSE(at("Canvas1/listsolo").active_self());
+  const person& m = *s.persons.at(master);
+  EXPECT_EQ(text("Canvas1/getdisciple/Image/choosebt/text0"), m.namel + m.namef);
   shoot("home_03_tournament.png");
   tap("Canvas1/getdisciple/Image/enterbt");
   EXPECT_FALSE(at("Canvas1/getdisciple").active_self());
   ASSERT_TRUE(s.persons.contains(winner));
-  EXPECT_EQ(s.persons.at(winner)->master, s.ints["job1"]);
+  EXPECT_EQ(s.persons.at(winner)->master, master);
+  EXPECT_EQ(s.persons.at(winner)->equip[s.ints["temptype"]], s.ints["tempnum"]) << "the prize";
 
   // An elixir from the list of breakthrough elixir 1.
   root->screens().elixir_list.chooseusedan(1);

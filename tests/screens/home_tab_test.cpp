@@ -3,6 +3,7 @@
 // fight-team panel, the elixir list and the tournament's card.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,51 @@ TEST_F(HomeTabScene, ATournamentHoldsTheTicksUntilItsCardCloses) {
   EXPECT_FALSE(sect().persons.contains(winner));
   EXPECT_EQ(sect().equips[2].at(5)->owner(), -2);
   EXPECT_TRUE(sect().dayloopruns());
+}
+
+TEST_F(HomeTabScene, TheTickRetestsTheOpenElixirListByItsOwnCondition) {
+  person& a = add(0);
+  person& b = add(0);
+  for (person* p : {&a, &b}) p->_lvupsrate = 50;
+  sect().floats["dan1"] = 3;
+  root->screens().elixir_list.chooseusedan(1);
+  EXPECT_EQ(sect().ints["multpagenum"], 3);
+  engine.run_frames(1);
+  sc::Node& content = popup("listmult/rect/content");
+  a.set_level_l(1);  // a breakthrough: elixir 1 no longer serves
+  root->screens().elixir_list.chooseusedan0(1);
+  EXPECT_EQ(content.find(textkey("bt", a.id)), nullptr);
+  EXPECT_NE(content.find(textkey("bt", b.id)), nullptr);
+  tap("Canvas1/listmult/enterbt");
+  EXPECT_EQ(sect().ints["multpagenum"], -1);
+}
+
+TEST_F(HomeTabScene, TheMasterChooserOffersOnlyMastersWithRoomAndClearsTheChoice) {
+  person& elder = add(3);
+  add(0);  // realm 0 takes no apprentice
+  sect().ints["waimen"] = 3;
+  sect().ints["championtime"] = 1;
+  sect().ints["freeequip"] = 1;
+  sect().ints["allneimen"] = 9;
+  storeartifact(0, 3);
+  root->screens().tournament.showchampion();
+  sect().ints["temptype"] = 0;
+  sect().ints["tempnum"] = 3;
+  root->screens().tournament.showchampion1();
+  engine.run_frames(1);
+  tap("Canvas1/getdisciple/Image/choosebt");
+  sc::Node& content = popup("listsolo/rect/content");
+  std::vector<std::string> rows;
+  for (const auto& row : content.children())
+    if (row->name().starts_with("bt")) rows.push_back(row->name());
+  // The leader (realm 2) and the elder have room; the novice and the winner have none.
+  EXPECT_EQ(rows, (std::vector<std::string>{"btblank", "bt0", textkey("bt", elder.id)}));
+  tap(textkey("Canvas1/listsolo/rect/content/bt", elder.id));
+  EXPECT_EQ(sect().persons.at(sect().champion)->master, elder.id);
+  tap("Canvas1/getdisciple/Image/choosebt");
+  tap("Canvas1/listsolo/rect/content/btblank");
+  EXPECT_EQ(sect().persons.at(sect().champion)->master, -1);
+  EXPECT_EQ(text(popup("getdisciple/Image/choosebt/text0")), dns::af["pblank1"]);
 }
 
 }  // namespace

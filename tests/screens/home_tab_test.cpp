@@ -338,4 +338,27 @@ TEST_F(HomeTabScene, TheMasterChooserOffersOnlyMastersWithRoomAndClearsTheChoice
   EXPECT_EQ(text(popup("getdisciple/Image/choosebt/text0")), dns::af["pblank1"]);
 }
 
+TEST_F(HomeTabScene, ThePrizeListPagesTenRowsAtATime) {
+  sect().ints["waimen"] = 3;
+  sect().ints["championtime"] = 1;
+  sect().ints["freeequip"] = 25;
+  sect().ints["allneimen"] = 9;
+  for (int id = 0; id < 25; ++id) storeartifact(id % kSlotCount, 100 + id);
+  root->screens().tournament.showchampion();
+  engine.run_frames(3);
+  auto rows = [this] {
+    int n = 0;
+    for (const auto& row : popup("listchoose/rect/content").children())
+      n += row->name().starts_with("bt");
+    return n;
+  };
+  EXPECT_EQ(rows(), 10);
+  EXPECT_NE(popup("listchoose/rect/content").find("bt4_124"), nullptr) << "the highest id first";
+  popup("listchoose/rect").get<sc::ScrollView>()->set_normalized_position({0, 0});
+  engine.run_frames(3);
+  EXPECT_EQ(rows(), 20);
+  root->screens().tournament.cancelchampion();
+  EXPECT_TRUE(sect().dayloopruns()) << "a cancelled tournament lets the ticks run";
+}
+
 }  // namespace

@@ -20,10 +20,6 @@ constexpr float kFullRate = 100;
 // Elixirs 1..9 serve realms 0..8.
 constexpr int kLastBreakthroughElixir = 9;
 
-bool breakthroughkind(int kind) {
-  return kind >= 1 && kind <= kLastBreakthroughElixir;
-}
-
 }  // namespace
 
 namespace adventure {
@@ -32,10 +28,18 @@ int realmelixir(const person& p) {
   return p.level_l() + 1;
 }
 
-bool elixirserves(const person& p, int kind) {
+bool breakthroughkind(int kind) {
+  return kind >= 1 && kind <= kLastBreakthroughElixir;
+}
+
+bool elixirneeded(const person& p, int kind) {
   if (kind == kHealElixir) return p.atk() < p.atkmax;
-  if (breakthroughkind(kind)) return p.level_l() == kind - 1 && p._lvupsrate < kFullRate;
+  if (breakthroughkind(kind)) return p._lvupsrate < kFullRate;
   return p.linggen() > kCleanRoot;
+}
+
+bool elixirserves(const person& p, int kind) {
+  return elixirneeded(p, kind) && (!breakthroughkind(kind) || p.level_l() == kind - 1);
 }
 
 std::vector<int> elixirtargets(SectState& sect, int kind) {

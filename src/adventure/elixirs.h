@@ -20,7 +20,13 @@ inline constexpr int kCleanRoot = 3;
 
 // The breakthrough elixir of a member's realm.
 int realmelixir(const person& p);
-// Whether elixir `kind` still does something for p (kinds outside 0..9 are the cleansing).
+// Kinds 1..9.
+bool breakthroughkind(int kind);
+// Whether elixir `kind` still does something for p by its own measure: strength below the
+// cap, a breakthrough chance below 100, a root worse than kCleanRoot (kinds outside 0..9).
+bool elixirneeded(const person& p, int kind);
+// The same, and for a breakthrough elixir p is of the realm it serves: who the list offers
+// it to.
 bool elixirserves(const person& p, int kind);
 // The present members elixir `kind` serves, by id.
 std::vector<int> elixirtargets(SectState& sect, int kind);

@@ -128,7 +128,7 @@ void ElixirList::showrowtext(sc::Node& row, person& p, int num) {
   std::string text;
   if (num == adventure::kHealElixir)
     text = textkey(af["atk"], p.atk(), "/", p.atkmax);
-  else if (num >= 1 && num <= 9)
+  else if (adventure::breakthroughkind(num))
     text = textkey(level, " ", age, " ", af["infot9"], twodecimals(p._lvupsrate), "%");
   else
     text = textkey(level, " ", relinggen(p), " ", age);
@@ -151,8 +151,7 @@ void ElixirList::usedanlist(int p0n, int num) {
   person& p = *econ::personat(sect, p0n);
   // A healed row is rewritten by the next tick; the others at once, or go once served.
   if (row && num != adventure::kHealElixir) {
-    const bool stays = num <= 9 ? p._lvupsrate < 100 : p.linggen() > adventure::kCleanRoot;
-    if (stays)
+    if (adventure::elixirneeded(p, num))
       showrowtext(*row, p, num);
     else
       removerow(*row);

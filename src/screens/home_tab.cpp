@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "adventure/elixirs.h"
 #include "adventure/fight_team.h"
 #include "adventure/tournament.h"
 #include "core/convert.h"
@@ -328,7 +329,7 @@ void HomeTab::showmake(const econ::Workshop& w) {
   const std::string image = part(w, "Image") + "/";
   if (brewing) {
     settext(b, image + "text0", textkey(af["outputt0"], adventure::danstock(sect, n), af["mei"]));
-    const bool breakthrough = n >= 1 && n <= 9;
+    const bool breakthrough = adventure::breakthroughkind(n);
     settext(b, image + "text1",
             textkey(af["outputt1"], af[textkey("dan", n, "c")],
                     breakthrough ? textkey(dns::danbuff, "%") : std::string()));

@@ -182,7 +182,7 @@ const std::vector<std::string>& Root::scene_paths() {
         "Canvas/crect0/content/block4/fightbar1/Image",
         "Canvas1/fightteam/rect/content",
         "Canvas1/listmult/rect/content",
-        "Canvas1/listchoose/rect/content",
+        "Canvas1/prizelist/rect/content",
         "Canvas1/getdisciple/Image/tags",
         "Canvas/crect4/content",
         "Canvas/startgame/content",
@@ -209,6 +209,7 @@ const std::vector<std::string>& Root::scene_paths() {
       p.push_back("Canvas/crect" + std::to_string(i));
     }
     for (int i = 0; i < 8; ++i) p.push_back("Canvas/crect1/rect/content/block" + std::to_string(i));
+    for (const std::string& path : PortraitPage::scene_paths()) p.push_back(path);
     return p;
   }();
   return paths;

@@ -40,6 +40,9 @@ void Root::mainloop0() {
     case 1:
       showcrect10();
       break;
+    case 2:
+      screens().portrait_page.showcrect20();
+      break;
     default:
       break;
   }

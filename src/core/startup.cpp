@@ -53,6 +53,7 @@ void Root::showrect() {
   screens().home_tab.showcrect0();
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
+  screens().portrait_page.showcrect2();
   screens().settings_tab.showcrect4();
 }
 

@@ -20,7 +20,8 @@ Axis axis_of(const Node& view, const Node& content, int i) {
   auto pick = [i](Vec2 v) { return i == 0 ? v.x : v.y; };
   const RectTransform& r = content.rect;
   float view_size = pick(view.resolved_size());
-  float size = pick(content.resolved_size());
+  // A zoomed content covers its size times its scale.
+  float size = pick(content.resolved_size()) * pick(r.scale);
   float amin = pick(r.anchor_min), amax = pick(r.anchor_max), pivot = pick(r.pivot);
   float ref = (amin + (amax - amin) * pivot) * view_size;
   return {view_size, size, ref + pick(r.pos) - pivot * size};

@@ -44,7 +44,7 @@ class Wardrobe {
   Wardrobe(sc::Node& generator, sc::Resources& resources, int atlas)
       : generator_(generator),
         resources_(resources),
-        atlas_(resources.atlas("body/c" + std::to_string(atlas))),
+        atlas_(resources.atlas(portrait_atlas_name(atlas))),
         prefix_("c" + std::to_string(atlas) + "_") {}
 
   // Shows the part with the sprite prefix + `sprite` (none when the atlas lacks it); the
@@ -100,6 +100,10 @@ bool face_renderable(const facemap& face) {
 
 int portrait_atlas(Sex sex, int age) {
   return (age > kAdultAge ? kFirstAdultAtlas : kFirstChildAtlas) + sex_row(sex);
+}
+
+std::string portrait_atlas_name(int n) {
+  return "body/c" + std::to_string(n);
 }
 
 bool dress_portrait(sc::Node& generator, const facemap& face, int age, Origin fami,

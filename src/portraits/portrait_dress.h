@@ -1,6 +1,8 @@
 #pragma once
 // Dressing a portrait generator: the sprites and colour materials a face puts on the ten
 // parts of the generator's object.
+#include <string>
+
 #include "core/codes.h"
 #include "platform/node.h"
 #include "platform/resources.h"
@@ -15,6 +17,9 @@ bool face_renderable(const facemap& face);
 // The atlas number ("body/c" + number) of a sex at an age: 1 and 2 the children, 3 and 4 the
 // adults (above 14), each male then female.
 int portrait_atlas(Sex sex, int age);
+inline constexpr int kPortraitAtlasCount = 4;
+// The resource name of atlas number n: "body/c" + n.
+std::string portrait_atlas_name(int n);
 
 // Puts the face's sprites and colours on the generator's parts for that age; the tattoo
 // shows for an adult of Origin::EvilPath. False, with the parts left as they were, when the

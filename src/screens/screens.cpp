@@ -9,6 +9,7 @@ Screens::Screens(Root& root)
       home_tab(root),
       sect_page(root),
       person_list(root),
+      portrait_page(root),
       sect_chronicle(root),
       member_chronicle(root),
       founding(root),

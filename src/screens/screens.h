@@ -12,6 +12,7 @@
 #include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
 #include "screens/paged_lists.h"
+#include "screens/portrait_page.h"
 #include "screens/save_bar.h"
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
@@ -33,6 +34,7 @@ struct Screens {
   HomeTab home_tab;
   SectPage sect_page;
   PersonList person_list;
+  PortraitPage portrait_page;
   SectChronicle sect_chronicle;
   MemberChronicle member_chronicle;
   Founding founding;

@@ -39,7 +39,7 @@ sc::Node* Tournament::popup(const char* name) const {
 }
 
 void Tournament::showchampion() {
-  sc::Node* list = popup("listchoose");
+  sc::Node* list = popup("prizelist");
   if (!list) return;
   adventure::opentournament(sect);
   list->set_active(true);
@@ -91,16 +91,16 @@ void Tournament::chooseprize(sc::Node& content, sc::Node& row, int type, int id)
     if (sc::Node* mark = other->find("mark")) mark->set_active(other.get() == &row);
   sect.ints["temptype"] = type;
   sect.ints["tempnum"] = id;
-  if (sc::Node* list = popup("listchoose")) setinteractable(*list, "enterbt", true);
+  if (sc::Node* list = popup("prizelist")) setinteractable(*list, "enterbt", true);
 }
 
 void Tournament::cancelchampion() {
   adventure::canceltournament(sect);
-  if (sc::Node* list = popup("listchoose")) list->set_active(false);
+  if (sc::Node* list = popup("prizelist")) list->set_active(false);
 }
 
 sc::Routine Tournament::enterchampion() {
-  if (sc::Node* list = popup("listchoose")) list->set_active(false);
+  if (sc::Node* list = popup("prizelist")) list->set_active(false);
   sc::Node* busy = popup("helps1");
   if (busy) busy->set_active(true);
   for (std::string dots : {"", ".", "..", "..."}) {

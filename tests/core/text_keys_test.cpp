@@ -247,6 +247,12 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"askusedan1", {}},
     {"askusedan2", {}},
     {"shopbt1", {}},
+    // the portrait page: tabs, zoom, choosers, the empty gallery, the tiles' marks
+    {"crect2bt", {{0, 2}}},
+    {"scale", {{0, 1}}},
+    {"closebt", {}},
+    {"crect2title", {{1, 2}}},
+    {"crect2empty", {}},
 };
 
 std::vector<std::string> all_keys() {

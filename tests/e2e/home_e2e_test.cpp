@@ -131,11 +131,11 @@ TEST_F(HomeRun, FightRecruitStrengthenAndBrewFromTheHomeTab) {
   tick();
   ASSERT_TRUE(at("Canvas/crect0/content/block1/gamebt").active_self());
   tap("Canvas/crect0/content/block1/gamebt");
-  ASSERT_TRUE(at("Canvas1/listchoose").active_self());
-  sc::Node& prizes = at("Canvas1/listchoose/rect/content");
+  ASSERT_TRUE(at("Canvas1/prizelist").active_self());
+  sc::Node& prizes = at("Canvas1/prizelist/rect/content");
   ASSERT_GT(prizes.child_count(), 0u);
-  tap("Canvas1/listchoose/rect/content/" + prizes.child(0)->name());
-  tap("Canvas1/listchoose/enterbt");
+  tap("Canvas1/prizelist/rect/content/" + prizes.child(0)->name());
+  tap("Canvas1/prizelist/enterbt");
   engine.advance(2.2);
   engine.run_frames(2);
   ASSERT_TRUE(at("Canvas1/getdisciple").active_self());

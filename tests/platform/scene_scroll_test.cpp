@@ -66,6 +66,23 @@ TEST_F(SceneScroll, AContentShorterThanTheViewIsAtItsEnd) {
   EXPECT_FLOAT_EQ(content->rect.pos.y, 0);
 }
 
+// A zoomed content scrolls over the size it covers on screen: half as far at half scale,
+// and not at all once it fits the view.
+TEST_F(SceneScroll, AScaledContentScrollsOverItsScaledSize) {
+  struct Case {
+    float scale, bottom_y;
+  } cases[] = {{1, 800}, {0.5f, 300}, {0.2f, 0}};
+  for (const Case& c : cases) {
+    content->rect.scale = {c.scale, c.scale};
+    sv->set_normalized_position({0, 0});
+    EXPECT_FLOAT_EQ(content->rect.pos.y, c.bottom_y) << c.scale;
+    engine.run_frames(1);
+    const Rect& shown = content->world_rect();
+    EXPECT_NEAR(shown.y + shown.h, c.scale * 1000 > 200 ? 300 : 100 + c.scale * 1000, 0.01f)
+        << c.scale;
+  }
+}
+
 TEST_F(SceneScroll, ContentOutsideTheViewportIsNotHit) {
   Node* row = box(content, "row", 0, 250, 300, 40);  // below the visible 200
   engine.run_frames(1);

@@ -268,11 +268,11 @@ TEST_F(HomeTabScene, ATournamentHoldsTheTicksUntilItsCardCloses) {
   root->set_onloop(true);
   engine.run_frames(1);
   tap("Canvas/crect0/content/block1/gamebt");
-  ASSERT_TRUE(popup("listchoose").active_self());
-  EXPECT_FALSE(pressable(popup("listchoose/enterbt")));
-  tap("Canvas1/listchoose/rect/content/bt2_5");
-  ASSERT_TRUE(pressable(popup("listchoose/enterbt")));
-  tap("Canvas1/listchoose/enterbt");
+  ASSERT_TRUE(popup("prizelist").active_self());
+  EXPECT_FALSE(pressable(popup("prizelist/enterbt")));
+  tap("Canvas1/prizelist/rect/content/bt2_5");
+  ASSERT_TRUE(pressable(popup("prizelist/enterbt")));
+  tap("Canvas1/prizelist/enterbt");
   const int time = sect().ints["time"];
   root->set_onloop(true);  // the pause button
   root->mainloop0();
@@ -348,13 +348,13 @@ TEST_F(HomeTabScene, ThePrizeListPagesTenRowsAtATime) {
   engine.run_frames(3);
   auto rows = [this] {
     int n = 0;
-    for (const auto& row : popup("listchoose/rect/content").children())
+    for (const auto& row : popup("prizelist/rect/content").children())
       n += row->name().starts_with("bt");
     return n;
   };
   EXPECT_EQ(rows(), 10);
-  EXPECT_NE(popup("listchoose/rect/content").find("bt4_124"), nullptr) << "the highest id first";
-  popup("listchoose/rect").get<sc::ScrollView>()->set_normalized_position({0, 0});
+  EXPECT_NE(popup("prizelist/rect/content").find("bt4_124"), nullptr) << "the highest id first";
+  popup("prizelist/rect").get<sc::ScrollView>()->set_normalized_position({0, 0});
   engine.run_frames(3);
   EXPECT_EQ(rows(), 20);
   root->screens().tournament.cancelchampion();

@@ -33,8 +33,8 @@ TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
        {"space0", "audio", "crect0", "crect1", "crect2", "crect3", "crect4", "lrect", "rrect",
         "rrect1", "startgame", "startgame1", "tabs"}},
       {"Canvas1",
-       {"fightteam", "listmult", "listchoose", "getdisciple", "enter", "helps", "helps1", "p1",
-        "savebar", "yesorno"}},
+       {"fightteam", "listmult", "prizelist", "getdisciple", "enter", "listchoose", "helps",
+        "helps1", "p1", "savebar", "yesorno"}},
   };
   for (const Case& c : cases) {
     sc::Node& parent = c.parent.empty() ? engine.root() : at(c.parent);

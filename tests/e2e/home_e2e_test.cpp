@@ -100,6 +100,7 @@ TEST_F(HomeRun, FightRecruitStrengthenAndBrewFromTheHomeTab) {
       p->set_level_l(1);
       p->set_level_s(2 + strong++);
       p->cday(s);
+      p->set_atk(p->atkmax - strong * 5);  // some of it lost in earlier fights
     }
   root->preloopgame();
   engine.run_frames(2);

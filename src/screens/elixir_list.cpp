@@ -80,7 +80,7 @@ void ElixirList::chooseusedan(int num) {
   sect.ints["multpagenum"] = num + kListBase;
   list->set_active(true);
   sc::Node& content = *list->find("rect/content");
-  for (const auto& row : content.children()) removerow(*row);
+  clearrows(content);
   showtitle(num);
   settext(*list, "enterbt/Text", af["closebt"]);
   setinteractable(*list, "enterbt", true);

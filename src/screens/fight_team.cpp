@@ -51,7 +51,7 @@ void FightTeam::showfightteam() {
   sets_ = adventure::fightteamsets(sect);
   fightteam->set_active(true);
   sc::Node& content = *fightteam->find("rect/content");
-  for (const auto& row : content.children()) removerow(*row);
+  clearrows(content);
 
   const int leaderid = sect.ints["job1"];
   auto addrow = [&](const char* tmpl, int id) -> sc::Node* {

@@ -66,3 +66,8 @@ void removerow(sc::Node& row) {
   row.set_name("");
   row.destroy();
 }
+
+void clearrows(sc::Node& content) {
+  for (const auto& row : content.children())
+    if (row->name().starts_with("bt")) removerow(*row);
+}

@@ -33,3 +33,6 @@ void setbar(sc::Node& bar, float share);
 // A row taken out of its list at the end of the frame; it is renamed at once, so that a
 // lookup of its name later in the frame finds a newer row of that name, not this one.
 void removerow(sc::Node& row);
+// Every row of a list (a child named "bt" and more) removed; anything else the content holds,
+// such as the layout refresh's spacer, stays.
+void clearrows(sc::Node& content);

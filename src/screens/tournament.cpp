@@ -44,7 +44,7 @@ void Tournament::showchampion() {
   adventure::opentournament(sect);
   list->set_active(true);
   sc::Node& content = *list->find("rect/content");
-  for (const auto& row : content.children()) removerow(*row);
+  clearrows(content);
   settext(*list, "title", af["champion1"]);
   showprizebts(content, adventure::prizecandidates(sect));
   settext(*list, "enterbt/Text", af["enterbt"]);
@@ -195,7 +195,7 @@ void Tournament::showchoosemaster() {
   if (!content) return;
   chooser->set_active(true);
   settext(*chooser, "Image/title", af["choosemaster"]);
-  for (const auto& row : content->children()) removerow(*row);
+  clearrows(*content);
   if (sc::Node* blank = root.scene()->clone_template("choosemasterbt0", content, "btblank")) {
     settext(*blank, "Text", af["choosemasterbt0"]);
     onclick(root, *blank, "", [this] { dischoosemaster(-1); });

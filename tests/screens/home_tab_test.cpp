@@ -361,4 +361,17 @@ TEST_F(HomeTabScene, ThePrizeListPagesTenRowsAtATime) {
   EXPECT_TRUE(sect().dayloopruns()) << "a cancelled tournament lets the ticks run";
 }
 
+TEST_F(HomeTabScene, ReopeningAPagedListKeepsTheLayoutSpacer) {
+  person& p = add(0);
+  p._lvupsrate = 50;
+  sect().floats["dan1"] = 1;
+  root->screens().elixir_list.chooseusedan(1);
+  ASSERT_EQ(root->space0->parent(), &popup("listmult/rect/content")) << "the refresh starts here";
+  root->screens().elixir_list.chooseusedan(1);
+  engine.run_frames(4);
+  ASSERT_TRUE(root->space0);
+  EXPECT_FALSE(root->space0->destroy_pending());
+  EXPECT_NE(popup("listmult/rect/content").find(textkey("bt", p.id)), nullptr);
+}
+
 }  // namespace

@@ -83,6 +83,10 @@ void Root::useitemv(int id, int item) {
   econ::ondayevent(sect);
 }
 
+void Root::showchoosewriter() {
+  sc::debug_log("showchoosewriter: the writer chooser is not built yet");
+}
+
 void Root::late_update(double) {
   showmarks();
   screens().main_frame.fitrows();
@@ -110,6 +114,9 @@ void Root::showmarks() {
   if (due.decision) screens().event_dialog.showdecision(*due.decision);
   if (due.leader_gone) screens().succession.job1dead(*due.leader_gone);
   if (due.game_end) screens().succession.gameend();
+  for (Post post : due.slots) screens().work_places.drawslot(post);
+  if (due.defence) screens().sect_page.flashdef();
+  if (due.merit) screens().sect_page.changegongde();
 }
 
 void Root::set_onloop(bool on) {

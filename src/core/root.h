@@ -99,6 +99,9 @@ class Root : public sc::Component {
   // end of the lifespan, 1 one who died of old age, with a longer life). The elixirs come from
   // the game server; without its client this takes the road of a missing network.
   void useitemv(int id, int item);
+  // Opens the chooser of the manual writer, which is not built yet: until it is, this only
+  // tells the debug output.
+  void showchoosewriter();
 
   // ---- saving and loading (core/save_game.cpp, core/load_game.cpp) ------------------------
   // The save (core/save_writer.h) under the busy message and the save bar, with the loop

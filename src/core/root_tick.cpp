@@ -79,5 +79,5 @@ void Root::showcrect10() {
 }
 
 void Root::showwork0(int num) {
-  screens().sect_page.showwork0(num);
+  screens().work_places.showwork0(num);
 }

@@ -55,11 +55,13 @@ struct SectMarks {
   bool game_end = false;                               // the queue reached the end of the game
   bool leader = false;                                 // a new leader: the home tab's leader block
   bool merit = false;                                  // the merit points changed
+  std::vector<Post> slots;  // work-post slots written: the sect page redraws them
+  bool defence = false;     // the defence points changed (a raid's test)
 
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
            leader_breakthrough < 0 && !ascension && !info && !save && !decision && !leader_gone &&
-           !game_end && !leader && !merit && !brewed && !forging;
+           !game_end && !leader && !merit && slots.empty() && !defence && !brewed && !forging;
   }
 };
 

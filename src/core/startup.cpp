@@ -54,6 +54,7 @@ void Root::showrect() {
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
   screens().portrait_page.showcrect2();
+  screens().sect_page.showcrect1();
   screens().settings_tab.showcrect4();
 }
 

@@ -62,6 +62,8 @@ void loot(SectState& sect, int tar, float ratio) {
 namespace econ {
 
 bool checkprot(SectState& sect, float taratk, int type, int tar) {
+  // The hall's defence row follows the points the test spends, whatever its outcome.
+  sect.marks.defence = true;
   float power = taratk * (static_cast<float>(sc::random_source().range(80, 120)) / 100.0f);
   int def = sect.ints["def"];
   if (power <= static_cast<float>(def)) {

@@ -114,7 +114,7 @@ void HomeTab::showcrect0() {
   settext(fight, "fightbt/Text", af["fightbtt"]);
   onclick(root, fight, "fightbt", [this] { gofight(); });
   if (sect.ints["fightbar"] >= 0)
-    setbar(*fight.find("fightbar"),
+    setbar(fight, "fightbar/Image",
            1.0f - static_cast<float>(sect.ints["fightbar"]) / static_cast<float>(dns::fighttime));
   showfightstate(adventure::fightruns(sect));
 
@@ -198,7 +198,7 @@ void HomeTab::showcrect00() {
   showfightatk();
   sc::Node& fight = *block(2);
   if (adventure::fightruns(sect)) {
-    setbar(*fight.find("fightbar"),
+    setbar(fight, "fightbar/Image",
            1.0f - static_cast<float>(sect.ints["fightbar"]) / static_cast<float>(dns::fighttime));
   } else if (sect.ints["fightbar"] == 0) {
     sect.ints["fightbar"] = -1;
@@ -264,7 +264,7 @@ void HomeTab::showfightatk() {
 void HomeTab::gofight() {
   adventure::gofight(sect);
   showfightstate(true);
-  if (sc::Node* b = block(2)) setbar(*b->find("fightbar"), 0);
+  if (sc::Node* b = block(2)) setbar(*b, "fightbar/Image", 0);
 }
 
 void HomeTab::lvupjob1(int num) {
@@ -336,12 +336,12 @@ void HomeTab::showmake(const econ::Workshop& w) {
   }
   const bool open = econ::unlocked(sect, w, n);
   settext(b, part(w, "enterbt") + "/Text", open ? af["output1"] : af["unlock"]);
-  settext(b, image + "text2", open ? af["outputt3"] : af["outputt5"]);
+  settext(b, image + "text2", open ? af["outputt3"] : af["outputunlock"]);
   settext(b, image + "text2_1", open ? "" : gradelist(w, econ::unlockprice(w, n), 1));
   settext(b, image + "text3", "");
   setinteractable(b, part(w, "enterbt"), false);
   if (runs)
-    setbar(*b.find(part(w, "fightbar")),
+    setbar(b, part(w, "fightbar") + "/Image",
            1.0f - static_cast<float>(sect.ints[w.timer()]) /
                       static_cast<float>(std::max(1, sect.ints[w.timermax()].get())));
 }
@@ -354,7 +354,7 @@ void HomeTab::showmake0(const econ::Workshop& w) {
   if (w.place == econ::kBrewing)
     settext(b, image + "text0", textkey(af["outputt0"], adventure::danstock(sect, n), af["mei"]));
   if (econ::workruns(sect, w))
-    setbar(*b.find(part(w, "fightbar")),
+    setbar(b, part(w, "fightbar") + "/Image",
            1.0f - static_cast<float>(sect.ints[w.timer()]) /
                       static_cast<float>(std::max(1, sect.ints[w.timermax()].get())));
   bool affordable = false;

@@ -1,12 +1,14 @@
 #include "screens/panel_kit.h"
 
-#include <algorithm>
-
+#include "core/dns_tables.h"
 #include "core/root.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "screens/mybt.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,29 +39,47 @@ void onclick(Root& root, sc::Node& from, std::string_view path, std::function<vo
   });
 }
 
-void playlook(sc::Node& n, std::string_view state) {
-  if (auto* animator = n.get<sc::Animator>()) animator->play(state);
-  for (const auto& child : n.children()) playlook(*child, state);
-}
-
-void setactive(sc::Node& from, std::string_view path, bool on) {
-  if (sc::Node* n = from.find(path))
-    n->set_active(on);
-  else
-    sc::debug_log("no node at " + from.path() + "/" + std::string(path));
-}
-
 void setinteractable(sc::Node& from, std::string_view path, bool on) {
   if (auto* button = component<sc::Button>(from, path)) button->set_interactable(on);
 }
 
-void setbar(sc::Node& bar, float share) {
-  sc::Node* fill = bar.find("Image");
-  if (!fill) return;
-  const float width = bar.resolved_size().x * std::clamp(share, 0.0f, 1.0f);
-  if (fill->rect.size.x == width) return;
-  fill->rect.size.x = width;
-  fill->mark_layout_dirty();
+void setpayable(sc::Node& from, std::string_view path, bool covered) {
+  // The caption's own colour on the button's face; the colour of a cost not covered else.
+  static constexpr sc::Color kCaption = {15, 33, 26, 255};
+  setinteractable(from, path, covered);
+  setcolor(from, std::string(path) + "/Text", covered ? kCaption : dns::colorr);
+}
+
+void setactive(sc::Node& from, std::string_view path, bool on) {
+  if (sc::Node* n = from.find(path)) {
+    n->set_active(on);
+    return;
+  }
+  sc::debug_log("no node at " + from.path() + "/" + std::string(path));
+}
+
+void setcolor(sc::Node& from, std::string_view path, sc::Color color) {
+  if (auto* label = component<sc::Text>(from, path)) label->set_color(color);
+}
+
+void setbar(sc::Node& from, std::string_view path, float fraction) {
+  sc::Node* bar = from.find(path);
+  if (!bar || !bar->parent()) return;
+  // A fraction that is no number (a run of no length) draws an empty bar.
+  const float part = fraction > 0 ? std::min(fraction, 1.0f) : 0.0f;
+  const float width = bar->parent()->resolved_size().x * part;
+  if (bar->rect.size.x == width) return;
+  bar->rect.size.x = width;
+  bar->mark_layout_dirty();
+}
+
+void setrepeat(sc::Node& from, std::string_view path) {
+  if (auto* button = component<mybt>(from, path)) button->canpress = true;
+}
+
+void playlook(sc::Node& n, std::string_view state) {
+  if (auto* animator = n.get<sc::Animator>()) animator->play(state);
+  for (const auto& child : n.children()) playlook(*child, state);
 }
 
 void removerow(sc::Node& row) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geometry.h"
+
 class Root;
 namespace sc {
 class Node;
@@ -20,16 +22,25 @@ void settext(sc::Node& from, std::string_view path, const std::string& text);
 void onclick(Root& root, sc::Node& from, std::string_view path, std::function<void()> handler,
              bool sound = true);
 
+// The button at `path` below `from` answers taps (or stops answering them).
+void setinteractable(sc::Node& from, std::string_view path, bool on);
+// A paying button: it answers taps while the sect can pay, and its caption turns red while
+// it cannot.
+void setpayable(sc::Node& from, std::string_view path, bool covered);
+// The node at `path` below `from` shown or hidden.
+void setactive(sc::Node& from, std::string_view path, bool on);
+// The label at `path` below `from` drawn in `color`.
+void setcolor(sc::Node& from, std::string_view path, sc::Color color);
+// A progress bar: the node at `path` below `from` as wide as `fraction` (kept within 0..1) of
+// its parent, its height left as it is.
+void setbar(sc::Node& from, std::string_view path, float fraction);
+// The long-press button at `path` below `from` repeats while held.
+void setrepeat(sc::Node& from, std::string_view path);
+
 // Plays `state` on the animator of `n` and on every animator below it: a control's look
 // (its fill, its mark, its caption) is made of parts that each know the state.
 void playlook(sc::Node& n, std::string_view state);
 
-// The node at `path` below `from` shown or hidden; a missing node is told on the debug output.
-void setactive(sc::Node& from, std::string_view path, bool on);
-// The button at `path` below `from` can be pressed or not.
-void setinteractable(sc::Node& from, std::string_view path, bool on);
-// A progress bar: its inner "Image" takes `share` (0..1) of the bar's width, keeping its height.
-void setbar(sc::Node& bar, float share);
 // A row taken out of its list at the end of the frame; it is renamed at once, so that a
 // lookup of its name later in the frame finds a newer row of that name, not this one.
 void removerow(sc::Node& row);

@@ -7,8 +7,10 @@
 #include "screens/fight_team.h"
 #include "screens/founding.h"
 #include "screens/home_tab.h"
+#include "screens/job_chooser.h"
 #include "screens/language_chooser.h"
 #include "screens/main_frame.h"
+#include "screens/market_block.h"
 #include "screens/member_chronicle.h"
 #include "screens/opening_fight.h"
 #include "screens/paged_lists.h"
@@ -19,6 +21,7 @@
 #include "screens/settings_tab.h"
 #include "screens/succession.h"
 #include "screens/tournament.h"
+#include "screens/work_places.h"
 
 class Root;
 
@@ -35,6 +38,9 @@ struct Screens {
   SectPage sect_page;
   PersonList person_list;
   PortraitPage portrait_page;
+  WorkPlaces work_places;
+  MarketBlock market_block;
+  JobChooser job_chooser;
   SectChronicle sect_chronicle;
   MemberChronicle member_chronicle;
   Founding founding;

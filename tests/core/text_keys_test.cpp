@@ -212,6 +212,7 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"outputt3", {}},
     {"outputt4", {}},
     {"outputt5", {}},
+    {"outputunlock", {}},
     {"unlock", {}},
     {"helpoutput", {}},
     {"workruns", {}},

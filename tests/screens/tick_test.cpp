@@ -269,7 +269,7 @@ class SectPageBlock : public TickScene {
   sc::Text& label(int n, const std::string& path) {
     return labelat(textkey("Canvas/crect1/rect/content/block", n, "/c0/", path));
   }
-  void refresh(int n) { root->screens().sect_page.showwork0(n); }
+  void refresh(int n) { root->screens().work_places.showwork0(n); }
 };
 
 // The elixir line: 50 herbs of grade 0 over 10 ticks, under a leader of neutral skill.

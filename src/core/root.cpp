@@ -87,6 +87,9 @@ void Root::showmarks() {
   if (due.ascension) screens().dialogs.showfly();
   if (due.leader_breakthrough >= 0) screens().home_tab.lvupjob1(due.leader_breakthrough);
   if (due.info) showinfo0();
+  if (due.leader) screens().home_tab.showjob1();
+  if (due.brewed) screens().home_tab.showmakedan();
+  if (due.forging) screens().home_tab.showmakeequip();
   for (const std::vector<int>& record : due.info_records)
     screens().member_chronicle.addinfohistory(record, MemberChronicle::Place::Bottom);
   for (const auto& [type, id] : due.equips) screens().artifact_rows.flashequipbt(type, id);
@@ -162,6 +165,16 @@ const std::vector<std::string>& Root::scene_paths() {
         "Canvas/tabs",
         "Canvas/crect0/content/block3/workbt1",
         "Canvas/crect0/content/block3/workbt2",
+        "Canvas/crect0/content/block2/text0/ftre0",
+        "Canvas/crect0/content/block2/text0/ftre1",
+        "Canvas/crect0/content/block2/text0/ftre2",
+        "Canvas/crect0/content/block2/fightbar/Image",
+        "Canvas/crect0/content/block4/fightbar/Image",
+        "Canvas/crect0/content/block4/fightbar1/Image",
+        "Canvas1/fightteam/rect/content",
+        "Canvas1/listmult/rect/content",
+        "Canvas1/prizelist/rect/content",
+        "Canvas1/getdisciple/Image/tags",
         "Canvas/crect4/content",
         "Canvas/startgame/content",
         "Canvas/startgame1",
@@ -207,6 +220,14 @@ void Root::register_calls() {
   calls_.add("doevent", [](Root& r, const CallArg& answer) {
     chronicle::doevent(r.state(), std::any_cast<std::vector<int>>(answer));
   });
+  calls_.add("heal", [](Root& r, const CallArg& id) {
+    r.screens().fight_team.heal(std::any_cast<int>(id));
+  });
+  calls_.add("usedan", [](Root& r, const CallArg& id) {
+    r.screens().elixir_list.usedan(std::any_cast<int>(id));
+  });
+  calls_.add("usedan0", [](Root& r, const CallArg&) { r.screens().elixir_list.usedan0(); });
+  calls_.add("dischampion", [](Root& r, const CallArg&) { r.screens().tournament.dischampion(); });
   screens().succession.register_calls();
   // The answers of the artifact rows' questions, each with {type, id}.
   using RowAnswer = void (ArtifactRows::*)(int, int);

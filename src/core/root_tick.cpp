@@ -51,6 +51,11 @@ void Root::mainloop0() {
     for (int n = kFirstWorkPlace; n <= kLastWorkPlace; ++n) econ::checkworkspeedflag(sect, n);
   if (sc::Node* info = this1 ? this1->find("info") : nullptr; info && info->active_self())
     showinfo0();
+  // The one list panel open: the fight team (1) or the list of elixir n (n + 2).
+  if (const int list = sect.ints["multpagenum"]; list == 1)
+    screens().fight_team.showfightteam0();
+  else if (list >= 2 && list <= 12)
+    screens().elixir_list.chooseusedan0(list - 2);
   econ::addday(sect);
   econ::dayevent(sect);
   showmarks();

@@ -32,4 +32,6 @@ void SectState::varinit() {
   events.clear();
   queuepass = false;
   showadd.clear();
+  championopen = false;
+  champion = -1;
 }

@@ -49,6 +49,8 @@ struct SectMarks {
   bool info = false;                           // the open person panel's numbers changed
   bool save = false;                           // an autosave fell due: the controller runs it
   bool writer = false;                         // the manual writer was released
+  bool brewed = false;                         // a brew was delivered: its row drawn again
+  bool forging = false;                        // a forging tick ran: its row drawn again
   std::optional<Decision> decision;            // the day event the queue waits on
   std::optional<members::LeaderQuestion> leader_gone;  // the queue reached the leader's absence
   bool game_end = false;                               // the queue reached the end of the game
@@ -60,7 +62,8 @@ struct SectMarks {
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
            leader_breakthrough < 0 && !ascension && !info && !save && !writer && !decision &&
-           !leader_gone && !game_end && !leader && !merit && slots.empty() && !defence;
+           !leader_gone && !game_end && !leader && !merit && slots.empty() && !defence &&
+           !brewed && !forging;
   }
 };
 
@@ -96,7 +99,9 @@ class SectState {
   int infonum = 0;                               // whose person panel is open
   std::array<int, 8> nsaleg{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // herbs
   std::array<int, 8> nsaler{4, 40, 400, 4000, 40000, 400000, 4000000, 40000000};  // ore
-  int fightmark = -1;  // the fight block's danger mark as last shown; -1 none shown
+  int fightmark = -1;         // the fight block's danger mark as last shown; -1 none shown
+  bool championopen = false;  // a tournament is open: no tick runs until it closes
+  int champion = -1;          // the tournament's winner while its card is open
 
   bool _onloop = false;            // the run switch: a tick runs only while it is on
   bool onsave = false;             // a save is under way
@@ -112,8 +117,8 @@ class SectState {
 
   bool onloop() const { return _onloop; }
   // A tick runs only while the loop is on and no save is under way, so that a save is one
-  // snapshot of the game.
-  bool dayloopruns() const { return _onloop && !onsave; }
+  // snapshot of the game, and never while a tournament is open, whose winner may still go.
+  bool dayloopruns() const { return _onloop && !onsave && !championopen; }
   // Empties every container of the game state but the settings.
   void varinit();
 };

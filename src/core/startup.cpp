@@ -53,6 +53,7 @@ void Root::start1() {
 
 void Root::showrect() {
   screens().main_frame.showlrect();
+  screens().home_tab.showcrect0();
   screens().sect_chronicle.showrrect();
   screens().sect_chronicle.showrrect1();
   screens().game_server.showshop0(0);

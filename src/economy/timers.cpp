@@ -114,10 +114,12 @@ void ccrect0(SectState& sect) {
       int n = sect.ints["makedan"];
       sect.floats[textkey("dan", n)] += 1;
       if (n > 0) chronicle::addhistory(sect, Chronicle::ElixirBrewed, {n});
+      sect.marks.brewed = true;
     }
   }
 
   if (sect.ints["makeworktime6"] >= 1) {
+    sect.marks.forging = true;
     sect.ints["makeworktime6"] -= 1;
     if (sect.ints["makeworktime6"] <= 0) {
       sect.ints["makeworktime6"] = 0;

@@ -114,7 +114,7 @@ void EquipmentSlots::showequiplist0(Group l0, Group l1, int sort, int p0n, int t
     if (ref) ref->set_active(false);
   });
 
-  for (const auto& child : list->children()) child->destroy();
+  clearlist(*list);
   if (sc::Node* blank = clonerow(root, "choosemasterbt2", *list, "btblank")) {
     settext(*blank, "Text", af["noequip"]);
     onclick(root, *blank, "", [this, p0n, type] { disequiplist(p0n, type, -1); });
@@ -174,7 +174,7 @@ void EquipmentSlots::showitemlist(int p0n) {
   onclick(root, *items, "closebt", [ref = sc::NodeRef(items)] {
     if (ref) ref->set_active(false);
   });
-  for (const auto& child : list->children()) child->destroy();
+  clearlist(*list);
   std::vector<ArtifactList::Entry> held;
   for (int type = 0; type < kSlotCount; ++type)
     for (auto a = sect.equips[type].rbegin(); a != sect.equips[type].rend(); ++a)

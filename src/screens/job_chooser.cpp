@@ -41,7 +41,7 @@ void JobChooser::showchoosejob(Post post, int sort) {
   onclick(root, *chooser, "closebt", [chooser] { chooser->set_active(false); });
 
   sc::Node& content = *chooser->find("rect/content");
-  for (const auto& row : content.children()) row->destroy();
+  clearlist(content);
   if (sc::Node* blank = scene->clone_template("choosemasterbt0", &content, "btblank")) {
     settext(*blank, "Text", af["chooseblank"]);
     onclick(root, *blank, "", [this, post] { dischoosejob(post, -1); });

@@ -100,3 +100,18 @@ void settext(sc::Node& from, std::string_view path, const std::string& text, sc:
     label->set_color(color);
   }
 }
+
+void removerow(sc::Node& row) {
+  row.set_name("");
+  row.destroy();
+}
+
+void clearlist(sc::Node& content) {
+  for (const auto& child : content.children())
+    if (child->name() != "space0") removerow(*child);
+}
+
+void clearrows(sc::Node& content) {
+  for (const auto& row : content.children())
+    if (row->name().starts_with("bt")) removerow(*row);
+}

@@ -48,3 +48,13 @@ sc::Node* clonerow(Root& root, std::string_view tmpl, sc::Node& parent, std::str
 
 // The label at `path` below `from` shows `text` in `color`.
 void settext(sc::Node& from, std::string_view path, const std::string& text, sc::Color color);
+
+// A row taken out of its list at the end of the frame; it is renamed at once, so that a
+// lookup of its name later in the frame finds a newer row of that name, not this one.
+void removerow(sc::Node& row);
+// Every row of a list (a child named "bt" and more) removed; anything else the content holds,
+// such as the layout refresh's spacer, stays.
+void clearrows(sc::Node& content);
+// Every child of a list's content removed but the layout refresh's spacer, which may be
+// passing through it: destroyed with the rows, no layout would be refreshed again.
+void clearlist(sc::Node& content);

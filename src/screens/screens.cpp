@@ -25,6 +25,9 @@ Screens::Screens(Root& root)
       person_cards(root),
       artifact_rows(root),
       equipment_slots(root),
-      artifact_list(root) {}
+      artifact_list(root),
+      fight_team(root),
+      tournament(root),
+      elixir_list(root) {}
 
 Screens::~Screens() = default;

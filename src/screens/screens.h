@@ -5,7 +5,9 @@
 #include "screens/artifact_rows.h"
 #include "screens/dialogs.h"
 #include "screens/equipment_slots.h"
+#include "screens/elixir_list.h"
 #include "screens/event_dialog.h"
+#include "screens/fight_team.h"
 #include "screens/founding.h"
 #include "screens/game_server.h"
 #include "screens/home_tab.h"
@@ -24,6 +26,7 @@
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
 #include "screens/succession.h"
+#include "screens/tournament.h"
 #include "screens/work_places.h"
 #include "screens/writer_row.h"
 
@@ -58,4 +61,7 @@ struct Screens {
   ArtifactRows artifact_rows;
   EquipmentSlots equipment_slots;
   ArtifactList artifact_list;
+  FightTeam fight_team;
+  Tournament tournament;
+  ElixirList elixir_list;
 };

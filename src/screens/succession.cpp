@@ -55,7 +55,7 @@ void Succession::showchoosejob1() {
   }
   list->set_active(true);
   settext(*list, "Image/title", dns::af["choosejob1"]);
-  for (const auto& child : content->children()) child->destroy();
+  clearlist(*content);
   if (sc::Node* blank = scene->clone_template(kBlankRow, content, "btblank")) {
     blank->rect.scale = {1, 1};
     settext(*blank, "Text", dns::af["notchoosejob1"]);

@@ -25,7 +25,7 @@ void WriterRow::showchoosewriter() {
   if (!content || !scene) return sc::debug_log("showchoosewriter: no person list in the scene");
   list->set_active(true);
   settext(*list, "Image/title", dns::af["choosewriter"]);
-  for (const auto& child : content->children()) child->destroy();
+  clearlist(*content);
   if (sc::Node* blank = scene->clone_template(kBlankRow, content, "btblank")) {
     blank->rect.scale = {1, 1};
     settext(*blank, "Text", dns::af["choosewriterbt0"]);

@@ -20,10 +20,12 @@ struct NumberRange {
   int first, last;  // both included
 };
 
-// A stem followed by one number from each range, in order ("equip" {0..4} {0..5}).
+// A stem followed by one number from each range, in order ("equip" {0..4} {0..5}), then
+// the suffix ("tag" {0..24} "c").
 struct KeyFamily {
   std::string_view stem;
   std::vector<NumberRange> numbers;
+  std::string_view suffix = {};
 };
 
 const std::vector<KeyFamily> kKeyFamilies = {
@@ -173,6 +175,79 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"fighte2", {}},
     {"fighttar0", {}},
     {"fightbtt", {}},
+    // the home tab: leader, tournament, fights, gathering, workshop, elixirs
+    {"fighttar", {{0, 7}}},
+    {"fighttar", {{0, 7}}, "c"},
+    {"fighte", {{0, 2}}},
+    {"tag", {{0, 24}}, "c"},
+    {"dan", {{0, 10}}},
+    {"dan", {{0, 10}}, "c"},
+    {"equip", {{0, 4}}},
+    {"fami", {{1, 3}}},
+    {"job1", {}},
+    {"failtext", {}},
+    {"infot9", {}},
+    {"usedanbt", {}},
+    {"exp", {}},
+    {"expspeedhelp", {}},
+    {"block1title", {}},
+    {"help_champion", {}},
+    {"championbt", {}},
+    {"championtime", {}},
+    {"s", {}},
+    {"help_fight", {}},
+    {"fightbt0", {}},
+    {"fightbt1", {}},
+    {"autofightteam", {}},
+    {"fightbart", {}},
+    {"collection", {}},
+    {"collectionbt1", {}},
+    {"collectionbt2", {}},
+    {"helpcollection", {}},
+    {"output", {}},
+    {"output1", {}},
+    {"output2", {}},
+    {"outputt0", {}},
+    {"outputt1", {}},
+    {"outputt3", {}},
+    {"outputt4", {}},
+    {"outputt5", {}},
+    {"outputunlock", {}},
+    {"unlock", {}},
+    {"helpoutput", {}},
+    {"workruns", {}},
+    {"nounlock", {}},
+    {"nomaterial", {}},
+    {"heal", {}},
+    {"healt", {}},
+    {"healbt", {}},
+    {"leader", {}},
+    {"fightteamtitle", {}},
+    {"mei", {}},
+    {"atk", {}},
+    {"champion1", {}},
+    {"champion2", {}},
+    {"getdisciple", {}},
+    {"name", {}},
+    {"age0", {}},
+    {"age1", {}},
+    {"level", {}},
+    {"fami", {}},
+    {"cardtags", {}},
+    {"choosemaster", {}},
+    {"choosemasterbt0", {}},
+    {"asknomaster", {}},
+    {"nochampion", {}},
+    {"noprize", {}},
+    {"closebt", {}},
+    {"pblank1", {}},
+    {"nodan", {}},
+    {"nodan0", {}},
+    {"nodan1", {}},
+    {"askusedan0", {}},
+    {"askusedan1", {}},
+    {"askusedan2", {}},
+    {"shopbt1", {}},
     // the portrait page: tabs, zoom, choosers, the empty gallery, the tiles' marks
     {"crect2bt", {{0, 2}}},
     {"scale", {{0, 1}}},
@@ -191,6 +266,7 @@ std::vector<std::string> all_keys() {
         for (int n = range.first; n <= range.last; ++n) longer.push_back(dns::textkey(key, n));
       formed = std::move(longer);
     }
+    for (std::string& key : formed) key += family.suffix;
     keys.insert(keys.end(), formed.begin(), formed.end());
   }
   return keys;

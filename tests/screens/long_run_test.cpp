@@ -10,12 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/elixirs.h"
+#include "adventure/fight_team.h"
+#include "adventure/tournament.h"
+#include "core/action.h"
 #include "core/dns.h"
+#include "core/items.h"
 #include "core/person.h"
 #include "core/root.h"
 #include "economy/day_loop.h"
 #include "economy/staffing.h"
 #include "economy/tick_lookups.h"
+#include "economy/timers.h"
+#include "economy/workshop.h"
 #include "members/relations.h"
 #include "members/succession.h"
 #include "platform/engine.h"
@@ -186,6 +193,93 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
   RecordProperty("successions", successions);
   RecordProperty("decisions", decisions);
   EXPECT_GT(decisions, 0) << "two centuries bring the player questions";
+}
+
+// The player's home-tab orders: the automatic team sent against the next target when it
+// shows easy (else the first), tournaments held whenever due with the best free artifact, every
+// elixir used on its first target, healing for all, and the workshop kept brewing and forging.
+class HomeOrders : public LongRun {
+ protected:
+  void homeorders(int time) {
+    if (time % 41 == 0 && !adventure::fightruns(sect) && sect.ints["fightbar"] != 0) {
+      adventure::autofightteam(sect);
+      // The next target when the fight block shows it easy, else the first one.
+      int tar = 0;
+      while (tar < 7 && sect.flags[textkey("fighttar", tar)]) ++tar;
+      sect.ints["fighttar"] = econ::fightdanger(tar, sect.ints["atk"]) == econ::kEasy ? tar : 0;
+      sect.fightmark = econ::fightdanger(sect.ints["fighttar"], sect.ints["atk"]);
+      adventure::gofight(sect);
+    }
+    if (sect.ints["fightbar"] == 0) sect.ints["fightbar"] = -1;  // the home tab's close
+    if (adventure::tournamentdue(sect) && adventure::tournamentopens(sect)) {
+      const std::vector<equip*> prizes = adventure::prizecandidates(sect);
+      adventure::opentournament(sect);
+      if (!prizes.empty() &&
+          perform(sect, adventure::HoldTournament(prizes.front()->type, prizes.front()->id)).ok()) {
+        const std::vector<int> masters = adventure::mastercandidates(sect);
+        adventure::setchampionmaster(sect, masters.empty() || time % 5 == 0 ? -1 : masters.back());
+        adventure::dischampion(sect);
+        ++tournaments;
+      } else {
+        adventure::canceltournament(sect);
+      }
+    }
+    if (time % 31 == 0)
+      for (int kind = 0; kind < adventure::kElixirKinds; ++kind)
+        for (int id : adventure::elixirtargets(sect, kind))
+          if (perform(sect, adventure::UseElixir(id, kind)).ok()) ++elixirs;
+    if (time % 13 == 0) {
+      sect.floats["grass0"] += 40;
+      sect.floats["rock0"] += 200;
+      for (int place : {econ::kBrewing, econ::kForging})
+        if (perform(sect, econ::WorkshopStart(place)).ok()) ++starts;
+    }
+  }
+
+  // Every present member's worn artifacts exist and are its own.
+  void checkgear() {
+    for (const auto& [id, p] : sect.persons) {
+      if (!members::checklive(sect, id)) continue;
+      for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (p->equip[slot] == -1) continue;
+        auto it = sect.equips[slot].find(p->equip[slot]);
+        ASSERT_NE(it, sect.equips[slot].end()) << id << " slot " << slot;
+        ASSERT_EQ(it->second->owner(), id) << id << " slot " << slot;
+      }
+    }
+  }
+
+  int tournaments = 0, elixirs = 0, starts = 0;
+};
+
+TEST_F(HomeOrders, TwoHundredYearsOfFightsTournamentsElixirsAndBrews) {
+  support::build_running_sect(sect, 40);
+  sect._uuid = "5f0c1d2e-3a4b-4c5d-8e6f-708192a3b4c5";
+  sect.savetime = 1 << 30;
+  for (int n = 0; n < 11; ++n) sect.flags[textkey("makedan", n)] = true;
+  root.set_onloop(true);
+  root.start_routine(root.mainloop());
+  int lastyear = 0;
+  while (sect.ints["time"] < kTicks) {
+    const int before = sect.ints["time"];
+    engine.advance(sc::Engine::kFixedStep);
+    answerqueue();
+    if (sect.ints["time"] != before) homeorders(sect.ints["time"]);
+    if (sect.ints["time"] / kTicksPerYear != lastyear) {
+      lastyear = sect.ints["time"] / kTicksPerYear;
+      checkstate();
+      checkgear();
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_LT(engine.time(), kTicks * kTickSeconds * 2) << "the loop stalled";
+  }
+  checkstate();
+  checkgear();
+  EXPECT_GT(tournaments, 0);
+  EXPECT_GT(elixirs, 0);
+  EXPECT_GT(starts, 0);
+  RecordProperty("tournaments", tournaments);
+  RecordProperty("elixirs", elixirs);
 }
 
 }  // namespace

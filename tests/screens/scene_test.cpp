@@ -20,8 +20,9 @@ bool overlap(const sc::Rect& a, const sc::Rect& b) {
 class SceneFiles : public GameScene {};
 
 // Later siblings draw on top: the founding screen and the opening fight over the pages, the
-// tab bar last, the popups in their layer over everything (the person panel, its cards and
-// the rename panel under the dialogs they open), the fade over the popups.
+// tab bar last, the popups in their layer over everything (the home tab's panels under the
+// person panel, its cards and the rename panel, all under the dialogs they open), the fade
+// over the popups.
 TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
   struct Case {
     std::string parent;
@@ -33,8 +34,8 @@ TEST_F(SceneFiles, LayersAndPanelsKeepTheirDrawingOrder) {
        {"space0", "audio", "crect0", "crect1", "crect2", "crect3", "crect4", "lrect", "rrect",
         "rrect1", "startgame", "startgame1", "tabs"}},
       {"Canvas1",
-       {"info", "tempperson", "petinfo", "rename", "enter", "listchoose", "shop", "helps", "helps1",
-        "p1", "savebar", "yesorno"}},
+       {"fightteam", "listmult", "prizelist", "getdisciple", "info", "tempperson", "petinfo",
+        "rename", "enter", "listchoose", "shop", "helps", "helps1", "p1", "savebar", "yesorno"}},
   };
   for (const Case& c : cases) {
     sc::Node& parent = c.parent.empty() ? engine.root() : at(c.parent);

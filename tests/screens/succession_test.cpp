@@ -31,7 +31,7 @@ class SuccessionScreen : public GameScene {
     leader = &support::add_member(sect(), {.realm = 3, .job = Post::Leader});
     sect().ints["job1"] = leader->id;
     sect().helps["homename"] = "天衍宗";
-    sect().savetime = 1 << 30;  // no autosave in the way
+    sect().savetime = 1 << 30;               // no autosave in the way
     root->screens().main_frame.showlrect();  // the pause button's handler
   }
 
@@ -156,6 +156,24 @@ TEST_F(SuccessionScreen, TheEndPanelAwardsItsMeritOnceAndPlayGoesOn) {
   EXPECT_FALSE(shown("Canvas1/gameend"));
   EXPECT_EQ(sect().sf["gongde"], 5 + 1000);
   EXPECT_TRUE(sect().onloop());
+}
+
+}  // namespace
+
+namespace {
+
+// The layout refresh's spacer climbs through the list's content for a few frames after each
+// batch; a list opened again meanwhile must not take it down with its rows.
+TEST_F(SuccessionScreen, ReopeningTheListKeepsTheLayoutSpacer) {
+  for (int i = 0; i < 3; ++i) support::add_member(sect());
+  Succession& list = root->screens().succession;
+  list.showchoosejob1();
+  ASSERT_TRUE(root->space0);
+  ASSERT_EQ(root->space0->parent(), &at(kContent)) << "the climb starts at the rows";
+  list.showchoosejob1();
+  engine.run_frames(10);
+  EXPECT_TRUE(root->space0) << "the spacer survived the rows";
+  EXPECT_EQ(rows(), 1 + 4) << "the blank row, the three and the living leader";
 }
 
 }  // namespace

@@ -241,6 +241,9 @@ TEST_F(HomeTabFight, ShowsExactlyOneDangerMarkAndLeavesItForTheFight) {
 }
 
 TEST_F(HomeTabFight, AMarkTheBlockCannotShowIsNotLeftForTheFight) {
+  // The scene holds all three marks; this block has lost its easy one.
+  if (sc::Node* easy = engine.root().find("Canvas/crect0/content/block2/text0/ftre2"))
+    easy->detach();
   mark(econ::kHard);
   mark(econ::kNormal);
   sect().ints["fighttar"] = 0;

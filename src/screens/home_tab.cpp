@@ -25,6 +25,7 @@
 #include "platform/text.h"
 #include "portraits/face_camera.h"
 #include "screens/panel_kit.h"
+#include "screens/person_texts.h"
 #include "screens/screens.h"
 
 using dns::af;
@@ -182,7 +183,7 @@ void HomeTab::showcrect00() {
     }
     settext(expbt, "Text", "+" + twodecimals(p->_expspeed));
     settext(leader, "lvupratetext", textkey(af["infot9"], " ", twodecimals(p->_lvupsrate), "%"));
-    sect.helps["job1expspeed"] = textkey(af["expspeedhelp"], twodecimals(p->_expspeed));
+    sect.helps["job1expspeed"] = reeffecthelp(sect, sect.ints["job1"], kStatExp);
   }
 
   sc::Node& tournament = *block(1);

@@ -189,7 +189,6 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"infot9", {}},
     {"usedanbt", {}},
     {"exp", {}},
-    {"expspeedhelp", {}},
     {"block1title", {}},
     {"help_champion", {}},
     {"championbt", {}},

@@ -27,10 +27,11 @@ sc::Routine Root::savegame0() {
   bar.show(false);
   sect.onsave = false;
   set_onloop(wasonloop);
-  // A save with a file missing is retried at the next call of the countdown, as is an
-  // autosave that fell due meanwhile.
-  if (!writer.written()) screens().dialogs.showtip(dns::af["savefail"]);
+  // A save with a file missing is retried, backing off while it keeps failing; the player
+  // is told once, until a save is whole again.
+  const bool firstfailure = !writer.written() && sect.savefails == 0;
   aftersave(sect, writer.written());
+  if (firstfailure) screens().dialogs.showtip(dns::af["savefail"]);
   // The queue emptied during the save: the loop goes on now, as it would have then.
   if (sect.dayeventaftersave) {
     sect.dayeventaftersave = false;

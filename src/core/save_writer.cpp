@@ -18,6 +18,8 @@ namespace {
 
 // A frame's share of the work on a large sect, so that no step of a save holds a frame for
 // long: bytes of record text made, and bytes of record texts put into a value list.
+// Failures counted in a row: by then the wait has long reached any interval.
+constexpr int kSaveFailsCounted = 64;
 constexpr std::size_t kRecordBytesPerStep = std::size_t{1} << 16;
 constexpr std::size_t kListBytesPerStep = std::size_t{1} << 18;
 
@@ -166,7 +168,20 @@ float SaveWriter::progress() const {
   return static_cast<float>(pair_) / savepairs.size();
 }
 
+int saveretry(int failures, int interval) {
+  if (failures <= 1) return 0;
+  // Past 2^30 the wait is the interval anyway.
+  const int doubling = failures - 2 < 30 ? 1 << (failures - 2) : interval;
+  return std::min(doubling, interval);
+}
+
 void aftersave(SectState& sect, bool written) {
-  sect.savetime = written && !sect.savedue ? econ::saveinterval(sect) : 0;
+  if (written) {
+    sect.savefails = 0;
+    sect.savetime = sect.savedue ? 0 : econ::saveinterval(sect);
+  } else {
+    sect.savefails = std::min(sect.savefails + 1, kSaveFailsCounted);
+    sect.savetime = saveretry(sect.savefails, econ::saveinterval(sect));
+  }
   sect.savedue = false;
 }

@@ -43,5 +43,9 @@ class SaveWriter {
 };
 
 // The autosave countdown once a save has ended: full again after a whole save with no
-// autosave due meanwhile, else 0, so that the countdown's next call saves.
+// autosave due meanwhile, else 0, so that the countdown's next call saves. Failed saves in a
+// row back off: the next call, then 1, 2, 4... calls later, at most the chosen interval, so
+// a disk that stays full is not written to after every tick.
 void aftersave(SectState& sect, bool written);
+// The wait before the retry after `failures` failed saves in a row (1 or more).
+int saveretry(int failures, int interval);

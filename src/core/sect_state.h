@@ -62,8 +62,8 @@ struct SectMarks {
   bool empty() const {
     return equips.empty() && info_records.empty() && chronicle.empty() && sounds.empty() &&
            leader_breakthrough < 0 && !ascension && !info && !save && !writer && !decision &&
-           !leader_gone && !game_end && !leader && !merit && slots.empty() && !defence &&
-           !brewed && !forging;
+           !leader_gone && !game_end && !leader && !merit && slots.empty() && !defence && !brewed &&
+           !forging;
   }
 };
 
@@ -108,6 +108,7 @@ class SectState {
   bool dayeventaftersave = false;  // the event queue emptied while a save ran
   bool savedue = false;            // an autosave fell due while a save ran; it runs right after it
   int savetime = 0;                // ticks to the next autosave
+  int savefails = 0;               // failed saves in a row; never saved
   bool loadsc = false;             // the main panels are up and play has begun
   // A day-event entry waits for the player (a decision, the leader's absence, the end
   // panel): the pause button does nothing, so no tick runs under the open question.

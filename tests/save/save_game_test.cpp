@@ -222,3 +222,26 @@ TEST_F(SaveGame, AnAutosaveDueDuringASaveRunsRightAfterIt) {
 }
 
 }  // namespace
+
+// A disk that stays full is not written to after every tick: the retries of failed saves in
+// a row wait the next call, then 1, 2, 4... calls, at most the chosen interval.
+TEST(SaveRetry, FailedSavesInARowBackOffUpToTheInterval) {
+  struct Case {
+    int failures, interval, wait;
+  };
+  const Case cases[] = {
+      {1, 36, 0},   {2, 36, 1}, {3, 36, 2}, {4, 36, 4},   {7, 36, 32},           {8, 36, 36},
+      {64, 36, 36}, {2, 1, 1},  {5, 3, 3},  {40, 36, 36}, {64, 1 << 30, 1 << 30}};
+  for (const Case& c : cases)
+    EXPECT_EQ(saveretry(c.failures, c.interval), c.wait) << c.failures << " of " << c.interval;
+}
+
+TEST(SaveRetry, AWholeSaveEndsTheBackOff) {
+  SectState sect;
+  for (int i = 0; i < 3; ++i) aftersave(sect, false);
+  EXPECT_EQ(sect.savefails, 3);
+  EXPECT_EQ(sect.savetime, 2);
+  aftersave(sect, true);
+  EXPECT_EQ(sect.savefails, 0);
+  EXPECT_EQ(sect.savetime, econ::saveinterval(sect));
+}

@@ -169,18 +169,28 @@ TEST_F(SaveRoutine, ASecondRequestWhileOneRunsDoesNothing) {
   EXPECT_FALSE(sect().onsave);
 }
 
-TEST_F(SaveRoutine, AFailedSaveIsToldAndTheRetryIsNot) {
+TEST_F(SaveRoutine, AFailedSaveIsToldOnceAndItsRetriesBackOff) {
   save();
   sect()._uuid = "ab1234567";  // nine characters: no enciphered file can be written
   save();
   EXPECT_EQ(tip(), dns::af["savefail"]);
-  EXPECT_EQ(sect().savetime, 0);
+  EXPECT_EQ(sect().savetime, 0) << "retried at the countdown's next call";
+  // It keeps failing: told only once, and the retries back off.
+  at("Canvas1/helps").set_active(false);
+  save();
+  EXPECT_EQ(tip(), "");
+  EXPECT_EQ(sect().savetime, 1);
+  save();
+  EXPECT_EQ(sect().savetime, 2);
 
   sect()._uuid = kUuid;
-  at("Canvas1/helps").set_active(false);
-  econ::savegameloop(sect());
-  engine.run_frames(1);  // the mark starts the save
-  EXPECT_TRUE(sect().onsave);
+  int calls = 0;
+  while (!sect().onsave && calls < 10) {
+    econ::savegameloop(sect());
+    engine.run_frames(1);  // a mark starts the save
+    ++calls;
+  }
+  EXPECT_EQ(calls, 3) << "the wait of 2, then the retry";
   engine.run_frames(15);
   EXPECT_FALSE(sect().onsave);
   EXPECT_EQ(tip(), "");

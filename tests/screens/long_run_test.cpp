@@ -45,7 +45,8 @@ class LongRun : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(texts_.init(sect.sf));
     savedir =
-        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" / "LongRun");
+        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" /
+                                testing::UnitTest::GetInstance()->current_test_info()->name());
     sc::random_source().seed(1234567);
   }
   void TearDown() override { texts_.restore(); }

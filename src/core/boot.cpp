@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "platform/scene_loader.h"
 #include "screens/game_components.h"
 
@@ -23,4 +24,19 @@ bool load_game_scene(sc::Engine& engine, sc::Scene& scene, std::string* error,
   if (!text.empty()) return false;
   root->set_scene(&scene);
   return true;
+}
+
+bool check_text_tables(sc::Resources& resources, std::string* error) {
+  bool whole = true;
+  for (const char* name : {"lan", "chstext/af", "chztext/af"}) {
+    const nlohmann::ordered_json* table = resources.text_table(name);
+    if (table && table->is_object() && !table->empty()) continue;
+    whole = false;
+    if (!error) continue;
+    *error += std::string("the text table \"") + name + "\" is " +
+              (table ? "not a table of texts" : "missing or damaged") + "\n";
+  }
+  if (!whole && error)
+    for (const sc::FileError& fault : resources.file_errors()) *error += fault.describe() + "\n";
+  return whole;
 }

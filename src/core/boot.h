@@ -9,6 +9,15 @@ class Engine;
 class Scene;
 }  // namespace sc
 
+namespace sc {
+class Resources;
+}  // namespace sc
+
+// The text tables the game cannot show a word without (the language names and both
+// languages' texts): false, with the table and its fault in *error, when one is missing or
+// damaged, so that start-up stops instead of running on with empty texts.
+bool check_text_tables(sc::Resources& resources, std::string* error);
+
 // The scene files of the source tree.
 std::filesystem::path game_scene_dir();
 

@@ -43,4 +43,7 @@ std::unique_ptr<HeadlessBackend> make_headless_backend();
 // Nothing, after one debug line, when SDL video cannot start.
 std::unique_ptr<InjectableBackend> make_window_backend(const std::string& title);
 
+// A message box that stops start-up with `text`; nothing where no display can show one.
+void show_error_box(const std::string& title, const std::string& text);
+
 }  // namespace sc

@@ -227,4 +227,9 @@ std::unique_ptr<InjectableBackend> make_window_backend(const std::string& title)
   return backend;
 }
 
+void show_error_box(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+    debug_log(std::string("no message box: ") + SDL_GetError());
+}
+
 }  // namespace sc

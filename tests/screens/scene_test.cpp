@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "game_scene.h"
+#include "platform/component_registry.h"
+#include "platform/layout_group.h"
 #include "platform/text.h"
+#include "screens/game_components.h"
 
 namespace {
 
@@ -142,6 +145,36 @@ TEST_F(BrokenScene, ACanvasWithoutTheControllerIsRefused) {
   text.replace(text.find(", \"Root\": {}"), 12, "");
   std::ofstream(dir / "main_canvas.json") << text;
   EXPECT_NE(load().find("Root"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene files' auto-size components: a content as high (or as wide) as its layout asks.
+TEST(AutoSize, ResizecFollowsItsLayoutsHeightAndResizewItsWidth) {
+  register_game_components();
+  auto backend = sc::make_headless_backend();
+  sc::Engine engine{*backend};
+  struct Case {
+    const char* type;
+    sc::LayoutGroup::Kind kind;
+    bool width;
+  };
+  for (const Case& c : {Case{"resizec", sc::LayoutGroup::Kind::Vertical, false},
+                        Case{"resizec1", sc::LayoutGroup::Kind::Grid, false},
+                        Case{"resizew", sc::LayoutGroup::Kind::Horizontal, true}}) {
+    SCOPED_TRACE(c.type);
+    sc::Node& content = *engine.root().create_child(c.type);
+    auto& layout = content.add<sc::LayoutGroup>();
+    layout.kind = c.kind;
+    layout.cell_size = {40, 40};
+    layout.columns = 1;
+    content.add_component(sc::make_component(c.type));
+    for (int i = 0; i < 3; ++i) content.create_child("row")->rect.size = {40, 40};
+    engine.run_frames(1);
+    EXPECT_FLOAT_EQ(c.width ? content.rect.size.x : content.rect.size.y, 120);
+  }
 }
 
 }  // namespace

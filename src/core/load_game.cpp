@@ -1,11 +1,13 @@
 // The load under the controller: the saved game read, or the backups offered, or a new game;
 // and the reset of the game state.
+#include "core/dev_import.h"
 #include "core/dns.h"
 #include "core/root.h"
 #include "core/save_reader.h"
 #include "economy/day_loop.h"
 #include "members/founding_actions.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "screens/screens.h"
 
 namespace {
@@ -40,6 +42,17 @@ void Root::loadgame(int bb) {
 void Root::loadbackup() {
   restorebackups();
   loadgame(1);
+}
+
+void Root::loadoldfile() {
+  SectState& sect = state();
+  if (!devimport::importsect(
+          sect, [this](std::string_view name) { return resources().text_table(name); })) {
+    loadbreak(1);
+    return;
+  }
+  sect.savetime = econ::saveinterval(sect);
+  preloopgame();
 }
 
 void Root::loadbreak(int bb) {

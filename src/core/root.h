@@ -107,6 +107,9 @@ class Root : public sc::Component {
   void loadgame(int bb);
   // The backups restored, then loaded.
   void loadbackup();
+  // The development importer: the sect of the text resources "testsave/..."
+  // (core/dev_import.h) entered as a loaded game; nothing in the game calls it.
+  void loadoldfile();
   void loadbreak(int bb);
   // Empties every container of the game state but the settings, and the lists that point
   // into them.

@@ -375,20 +375,17 @@ TEST_F(GameServerScene, TheFirstRequestsTimerHidesTheIconWhileTheSecondIsOut) {
   server.fault("getv.php", Fault::Hold);
   client().getv();
   EXPECT_TRUE(at("Canvas1/waiticon").active_self());
-  engine.advance(8);
-  engine.run_frames(1);
+  // The virtual clock moves in single long frames, so that no real time-out of the held
+  // requests can come first on a busy machine.
+  engine.frame(8);
   server.fault("useitemv.php", Fault::Hold);
   client().useitem1(adventure::userequest({0, 0}));
   EXPECT_TRUE(at("Canvas1/waiticon").active_self());
-  engine.advance(1.9);
-  engine.run_frames(1);
+  engine.frame(1.9);
   EXPECT_TRUE(at("Canvas1/waiticon").active_self());
-  engine.advance(0.2);
-  engine.run_frames(1);
+  engine.frame(0.2);
   EXPECT_FALSE(at("Canvas1/waiticon").active_self()) << "ten seconds after the first showing";
-  // The later request is still out (the first may have met its real time-out on a busy
-  // machine, so only the later one is counted on).
-  EXPECT_GE(client().under_way(), 1);
+  EXPECT_EQ(client().under_way(), 2);
   server.release();
   settle();
 }

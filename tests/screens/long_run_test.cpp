@@ -44,8 +44,10 @@ class LongRun : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(texts_.init(sect.sf));
+    // One folder per test: ctest runs them side by side.
     savedir =
-        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" / "LongRun");
+        support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" / "LongRun" /
+                                testing::UnitTest::GetInstance()->current_test_info()->name());
     sc::random_source().seed(1234567);
   }
   void TearDown() override { texts_.restore(); }

@@ -182,6 +182,22 @@ TEST_F(StorehouseScene, TheDamagedPageListsWornAndStoredOnesAndRemovesTheRightRo
   EXPECT_EQ(sect().floats["money"], money + 50000);
   EXPECT_EQ(rowsof(6), (Rows{{0, worn0.id}}));
   EXPECT_TRUE(worn0.mar) << "the worn one untouched";
+
+  // Taken back from this page: the row now offers the sale, as the type's page does.
+  sc::Node& left = *at(block(6)).child(0);
+  EXPECT_EQ(left.find("bt/Text")->get<sc::Text>()->text(), af["expr"]);
+  left.find("bt")->get<sc::Button>()->click();
+  engine.run_frames(1);
+  yes();
+  EXPECT_EQ(worn0.owner(), -1);
+  EXPECT_EQ(p.equip[0], -1);
+  EXPECT_EQ(left.find("bt/Text")->get<sc::Text>()->text(), af["expr0"]);
+  EXPECT_FALSE(left.find("text5")->active_self()) << "no holder line";
+  left.find("bt")->get<sc::Button>()->click();
+  engine.run_frames(1);
+  yes();
+  EXPECT_EQ(worn0.owner(), -2);
+  EXPECT_TRUE(rowsof(6).empty());
 }
 
 TEST_F(StorehouseScene, TheChooserListsEveryPageAndTheOpenPageStartsAnew) {

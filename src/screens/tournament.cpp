@@ -16,7 +16,6 @@
 #include "platform/image.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
-#include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "portraits/face_camera.h"
 #include "screens/paged_lists.h"

@@ -2,8 +2,6 @@
 // The recruitment tournament on screen: the prize list, the drawing under the busy message,
 // the winner's card with its master choice, and the close. No tick runs from the prize list
 // until the card closes (adventure/tournament.h).
-#include <deque>
-#include <utility>
 #include <vector>
 
 #include "platform/node.h"

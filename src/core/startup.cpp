@@ -60,6 +60,7 @@ void Root::showrect() {
   screens().game_server.showshop0(1);
   screens().portrait_page.showcrect2();
   screens().sect_page.showcrect1();
+  screens().storehouse.showcrect3();
   screens().settings_tab.showcrect4();
 }
 

@@ -26,7 +26,7 @@ void Image::start() {
 }
 
 void Image::draw(DrawContext& ctx) {
-  Color c = ctx.apply(multiply(color, state_tint));
+  Color c = ctx.apply(multiply(multiply(color, tint), state_tint));
   if (c.a == 0) return;
   Rect dst = ctx.map(node()->world_rect());
   if (TextureId id = sprite.texture_id(); id != kNoTexture)

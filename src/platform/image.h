@@ -13,6 +13,8 @@ class Image : public Component {
   float corner_radius = 0;
   bool raycast = true;  // stops the pointer (a popup's panel keeps clicks off the page below)
 
+  // A multiplier the game sets to mark one row among others (white leaves the look as it is).
+  Color tint{255, 255, 255, 255};
   // A multiplier a button sets for its pressed and disabled looks.
   Color state_tint{255, 255, 255, 255};
 

@@ -124,8 +124,8 @@ void ArtifactList::prize(sc::Node& row, int type, int id) {
   sc::Node* parent = row.parent();
   if (!parent) return;
   for (const auto& child : parent->children())
-    if (auto* img = child->get<sc::Image>()) img->color = dns::colorw;
-  if (auto* img = row.get<sc::Image>()) img->color = dns::colorr;
+    if (auto* img = child->get<sc::Image>()) img->tint = dns::colorw;
+  if (auto* img = row.get<sc::Image>()) img->tint = dns::colorr;
   sc::Node* grand = parent->parent() ? parent->parent()->parent() : nullptr;
   sc::Node* enter = grand ? grand->find("enterbt") : nullptr;
   if (auto* button = enter ? enter->get<sc::Button>() : nullptr) button->set_interactable(true);

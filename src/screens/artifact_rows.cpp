@@ -224,6 +224,9 @@ void ArtifactRows::flashequipbt(int type, int num) {
     if (auto* own = row->get<sc::Button>()) own->set_interactable(false);
   }
   prepstorehouserow(*row, e);
+  // The damaged page shows the same artifact: its action follows the holder too, so a row
+  // taken back offers the sale rather than a take-back that no longer does anything.
+  if (sc::Node* damaged = damagedrow(type, num)) prepstorehouserow(*damaged, e);
 }
 
 void ArtifactRows::flashequipbt0(int type, int num) {
@@ -306,16 +309,19 @@ void ArtifactRows::repair(int type, int id) {
   removedamagedrow(type, id);
 }
 
-void ArtifactRows::removedamagedrow(int type, int id) {
+sc::Node* ArtifactRows::damagedrow(int type, int id) const {
   sc::Node* block = find(kDamagedBlock);
-  if (!block) return;
+  if (!block) return nullptr;
   for (const auto& child : block->children()) {
     const auto* label = child->get<updateequip>();
-    if (!child->destroy_pending() && label && label->type == type && label->id == id) {
-      child->destroy();
-      return;
-    }
+    if (!child->destroy_pending() && label && label->type == type && label->id == id)
+      return child.get();
   }
+  return nullptr;
+}
+
+void ArtifactRows::removedamagedrow(int type, int id) {
+  if (sc::Node* row = damagedrow(type, id)) row->destroy();
 }
 
 void ArtifactRows::doexpr(int type, int id) {

@@ -64,6 +64,8 @@ class ArtifactRows : public Screen {
  private:
   // The holder's line on a row: the name, dimmed for one no longer alive.
   void showholder(sc::Node& row, int owner);
-  // The row of the damaged page that shows (type, id), removed after its sale or repair.
+  // The row of the damaged page that shows (type, id), removed after its sale or repair;
+  // found by the artifact it shows, as ids repeat across types.
   void removedamagedrow(int type, int id);
+  sc::Node* damagedrow(int type, int id) const;
 };

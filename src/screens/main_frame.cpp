@@ -217,6 +217,7 @@ void MainFrame::showtabs() {
   tabs.find(dns::textkey("tabbt", page))->get<sc::Button>()->set_interactable(false);
   find(dns::textkey("crect", page))->set_active(true);
   if (page == 1) root.screens().sect_page.showcrect1title();
+  if (page == 3) root.screens().storehouse.showcrect3title();
   if (page == 4) {
     SettingsTab& settings = root.screens().settings_tab;
     settings.flashmusic();

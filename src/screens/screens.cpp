@@ -28,6 +28,7 @@ Screens::Screens(Root& root)
       artifact_list(root),
       fight_team(root),
       tournament(root),
-      elixir_list(root) {}
+      elixir_list(root),
+      storehouse(root) {}
 
 Screens::~Screens() = default;

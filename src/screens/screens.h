@@ -25,6 +25,7 @@
 #include "screens/sect_chronicle.h"
 #include "screens/sect_page.h"
 #include "screens/settings_tab.h"
+#include "screens/storehouse.h"
 #include "screens/succession.h"
 #include "screens/tournament.h"
 #include "screens/work_places.h"
@@ -64,4 +65,5 @@ struct Screens {
   FightTeam fight_team;
   Tournament tournament;
   ElixirList elixir_list;
+  Storehouse storehouse;
 };

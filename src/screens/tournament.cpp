@@ -16,7 +16,6 @@
 #include "platform/image.h"
 #include "platform/node.h"
 #include "platform/scene_loader.h"
-#include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "portraits/face_camera.h"
 #include "screens/paged_lists.h"
@@ -30,7 +29,6 @@ using dns::textkey;
 namespace {
 
 constexpr float kDrawStep = 0.5f;  // seconds between the drawing's dots
-constexpr int kPrizeBatch = 10;
 
 }  // namespace
 
@@ -56,42 +54,10 @@ void Tournament::showchampion() {
 }
 
 void Tournament::showprizebts(sc::Node& content, const std::vector<equip*>& candidates) {
-  prizelist_.clear();
-  for (const equip* e : candidates) prizelist_.emplace_back(e->type, e->id);
-  prizelistpa_ = &content;
-  if (auto* paging = content.get<resizec2>()) paging->nextbatch = [this] { show10prize(); };
-  if (auto* view = content.parent() ? content.parent()->get<sc::ScrollView>() : nullptr)
-    view->set_normalized_position({0, 1});
-  show10prize();
-}
-
-void Tournament::show10prize() {
-  sc::Node* content = prizelistpa_.get();
-  if (!content || prizelist_.empty()) return;
-  if (auto* paging = content->get<resizec2>()) paging->onset = false;
-  for (int made = 0; made < kPrizeBatch && !prizelist_.empty(); prizelist_.pop_front()) {
-    const auto [type, id] = prizelist_.front();
-    auto it = sect.equips[type].find(id);
-    if (it == sect.equips[type].end()) continue;
-    equip& e = *it->second;
-    sc::Node* row = root.scene()->clone_template("prizebt", content, textkey("bt", type, "_", id));
-    if (!row) return;
-    ++made;
-    settext(*row, "text0", textkey(dns::relvcolors(e.level), e.name(), af["color"]));
-    settext(*row, "text1", e.geteffs());
-    sc::Node* self = row;
-    onclick(root, *row, "",
-            [this, content, self, type, id] { chooseprize(*content, *self, type, id); });
-  }
-  afterbatch(root, *content);
-}
-
-void Tournament::chooseprize(sc::Node& content, sc::Node& row, int type, int id) {
-  for (const auto& other : content.children())
-    if (sc::Node* mark = other->find("mark")) mark->set_active(other.get() == &row);
-  sect.ints["temptype"] = type;
-  sect.ints["tempnum"] = id;
-  if (sc::Node* list = popup("prizelist")) setinteractable(*list, "enterbt", true);
+  std::vector<ArtifactList::Entry> entries;
+  entries.reserve(candidates.size());
+  for (const equip* e : candidates) entries.push_back({e->type, e->id});
+  root.screens().artifact_list.setequipbts(content, std::move(entries), ArtifactList::Prize, -1);
 }
 
 void Tournament::cancelchampion() {

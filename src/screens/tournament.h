@@ -2,8 +2,6 @@
 // The recruitment tournament on screen: the prize list, the drawing under the busy message,
 // the winner's card with its master choice, and the close. No tick runs from the prize list
 // until the card closes (adventure/tournament.h).
-#include <deque>
-#include <utility>
 #include <vector>
 
 #include "platform/node.h"
@@ -34,18 +32,11 @@ class Tournament : public Screen {
   // The card closed ("dischampion"): taken in or sent away.
   void dischampion();
 
-  // The prize rows in the given order, ten a batch as the list is scrolled (resizec2 on
-  // `content`): each shows the artifact's name in its grade's colour with its effects and
-  // conditions, and a tap chooses it as the prize. It stands where the shared paged artifact
-  // list of type 3 (setequipbts(content, candidates, 3, -1)) goes once that list is in.
+  // The prize rows in the given order, a batch at a time as the list is scrolled: the
+  // shared artifact list of the prize kind, where a tap chooses the prize.
   void showprizebts(sc::Node& content, const std::vector<equip*>& candidates);
-  // The next ten prize rows.
-  void show10prize();
 
  private:
   sc::Node* popup(const char* name) const;
   void showcard(person& winner);
-  void chooseprize(sc::Node& content, sc::Node& row, int type, int id);
-  std::deque<std::pair<int, int>> prizelist_;  // type and id of the rows not yet shown
-  sc::NodeRef prizelistpa_;
 };

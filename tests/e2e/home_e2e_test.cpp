@@ -136,6 +136,7 @@ TEST_F(HomeRun, FightRecruitStrengthenAndBrewFromTheHomeTab) {
   sc::Node& prizes = at("Canvas1/prizelist/rect/content");
   ASSERT_GT(prizes.child_count(), 0u);
   tap("Canvas1/prizelist/rect/content/" + prizes.child(0)->name());
+  shoot("home_prize_chosen.png");
   tap("Canvas1/prizelist/enterbt");
   engine.advance(2.2);
   engine.run_frames(2);

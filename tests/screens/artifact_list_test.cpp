@@ -166,8 +166,8 @@ TEST_F(ArtifactListTest, APrizeClickMovesTheTintAndEnablesTheChoice) {
     press("Canvas/prizes/rect/content/" + content.child(pick)->name());
     EXPECT_EQ(sect().ints["tempnum"], pick == 0 ? a.id : b.id);
     EXPECT_EQ(sect().ints["temptype"], pick);
-    EXPECT_EQ(content.child(pick)->get<sc::Image>()->color, dns::colorr);
-    EXPECT_EQ(content.child(1 - pick)->get<sc::Image>()->color, dns::colorw);
+    EXPECT_EQ(content.child(pick)->get<sc::Image>()->tint, dns::colorr);
+    EXPECT_EQ(content.child(1 - pick)->get<sc::Image>()->tint, dns::colorw);
     EXPECT_TRUE(enter.get<sc::Button>()->interactable());
   }
 }

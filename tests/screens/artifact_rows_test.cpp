@@ -28,29 +28,9 @@ class ArtifactRowsTest : public PanelScene {
 
   // The storehouse page's list: a scroll view whose content holds the blocks 1 to 6.
   sc::Node& storehouse() {
-    sc::Node& page = at("Canvas/crect3");
-    page.set_active(true);
-    sc::Node& view = *page.create_child("rect");
-    view.rect.anchor_min = view.rect.anchor_max = view.rect.pivot = {0, 1};
-    view.rect.size = {640, 400};
-    view.add<sc::ScrollView>();
-    sc::Node& list = *view.create_child("content");
-    list.rect.anchor_min = {0, 1};
-    list.rect.anchor_max = {1, 1};
-    list.rect.pivot = {0.5f, 1};
-    list.rect.size = {0, 0};
-    auto& layout = list.add<sc::LayoutGroup>();
-    layout.child_control_width = layout.child_force_expand_width = true;
-    list.add<resizec2>();
-    for (int n = 1; n <= 6; ++n) {
-      sc::Node& block = *list.create_child("block" + std::to_string(n));
-      auto& rows = block.add<sc::LayoutGroup>();
-      rows.spacing = 8;
-      rows.child_control_width = rows.child_force_expand_width = true;
-      block.add<sc::ContentSizeFitter>().fit_height = true;
-    }
+    at("Canvas/crect3").set_active(true);
     engine.run_frames(1);
-    return list;
+    return at("Canvas/crect3/rect/content");
   }
   sc::Node* row(int type, int id) {
     return at("Canvas/crect3/rect/content/block" + std::to_string(type + 1))

@@ -394,8 +394,7 @@ TEST_F(GameServerScene, TheFirstRequestsTimerHidesTheIconWhileTheSecondIsOut) {
 // labels are written in both places.
 TEST_F(GameServerScene, TheStorehouseBlockHostsTheSameShop) {
   sc::Node& crect3 = at("Canvas/crect3");
-  sc::Node& block = *crect3.create_child("rect")->create_child("content")->create_child("block7");
-  crect3.create_child("title")->create_child("text0")->add<sc::Text>();
+  sc::Node& block = at("Canvas/crect3/rect/content/block7");
   client().showshop0(1);
   for (int i = 0; i < adventure::kShopItems; ++i) {
     const std::string bt = "bt" + std::to_string(i);
@@ -415,6 +414,7 @@ TEST_F(GameServerScene, TheStorehouseBlockHostsTheSameShop) {
             dns::af["drug1"] + "(" + dns::af["shopbt1"] + "4" + dns::af["mei"] + ")");
   // Its buttons buy as the popup's do.
   crect3.set_active(true);
+  block.set_active(true);  // the storehouse shows it on its shop page
   engine.run_frames(1);
   block.find("bt0")->get<sc::Button>()->click();
   EXPECT_FALSE(block.find("bt0")->get<sc::Button>()->interactable());

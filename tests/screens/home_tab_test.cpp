@@ -270,7 +270,7 @@ TEST_F(HomeTabScene, ATournamentHoldsTheTicksUntilItsCardCloses) {
   tap("Canvas/crect0/content/block1/gamebt");
   ASSERT_TRUE(popup("prizelist").active_self());
   EXPECT_FALSE(pressable(popup("prizelist/enterbt")));
-  tap("Canvas1/prizelist/rect/content/bt2_5");
+  tap("Canvas1/prizelist/rect/content/bt5");
   ASSERT_TRUE(pressable(popup("prizelist/enterbt")));
   tap("Canvas1/prizelist/enterbt");
   const int time = sect().ints["time"];
@@ -353,7 +353,7 @@ TEST_F(HomeTabScene, ThePrizeListPagesTenRowsAtATime) {
     return n;
   };
   EXPECT_EQ(rows(), 10);
-  EXPECT_NE(popup("prizelist/rect/content").find("bt4_124"), nullptr) << "the highest id first";
+  EXPECT_NE(popup("prizelist/rect/content").find("bt124"), nullptr) << "the highest id first";
   popup("prizelist/rect").get<sc::ScrollView>()->set_normalized_position({0, 0});
   engine.run_frames(3);
   EXPECT_EQ(rows(), 20);

@@ -44,6 +44,7 @@ class LongRun : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(texts_.init(sect.sf));
+    // One folder per test: ctest runs them side by side.
     savedir =
         support::fresh_data_dir(std::filesystem::path(SC_BUILD_DIR) / "screens_saves" /
                                 testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr const char* kPersonRow = "choosemasterbt1";
+constexpr const char* kBlankRow = "choosemasterbt0";
+constexpr const char* kChooser = "listsolo";
 constexpr int kAdultAge = 15;
 // A row of a post chooser whose person holds that post already.
 constexpr sc::Color kHoldsPost{150, 245, 255, 255};
@@ -116,6 +118,29 @@ void PersonList::setjobbts(sc::Node& content, std::vector<int> candidates, int t
   if (auto* view = content.parent() ? content.parent()->get<sc::ScrollView>() : nullptr)
     view->set_normalized_position({0, 1});
   show10job(type);
+}
+
+bool PersonList::showchooser(const std::string& title, const std::string& blank,
+                             std::vector<int> candidates, int type, Pick pick) {
+  sc::Node* list = root.this1 ? root.this1->find(kChooser) : nullptr;
+  sc::Node* content = list ? list->find("rect/content") : nullptr;
+  if (!content) {
+    sc::debug_log(std::string("no person chooser \"") + kChooser + "\" on the popup layer");
+    return false;
+  }
+  list->set_active(true);
+  settext(*list, "Image/title", title);
+  clearlist(*content);
+  if (sc::Node* row = clonerow(root, kBlankRow, *content, "btblank")) {
+    settext(*row, "Text", blank);
+    onclick(root, *row, "", [pick] { pick(-1); });
+  }
+  setjobbts(*content, std::move(candidates), type, 0, std::move(pick));
+  return true;
+}
+
+void PersonList::hidechooser() {
+  if (sc::Node* list = root.this1 ? root.this1->find(kChooser) : nullptr) list->set_active(false);
 }
 
 void PersonList::show10job(int type) {

@@ -94,6 +94,13 @@ class PersonList : public Screen {
   // the candidates' ids in display order, consumed as rows are shown; num is the post being
   // filled. Scrolls to the top and shows the first batch.
   void setjobbts(sc::Node& content, std::vector<int> candidates, int type, int num, Pick pick);
+  // The chooser "listsolo" on the popup layer, shown with `title`: a blank first row
+  // captioned `blank` that picks -1, then the paged rows of the candidates. False, after a
+  // debug line, when the scene lacks it.
+  bool showchooser(const std::string& title, const std::string& blank, std::vector<int> candidates,
+                   int type, Pick pick);
+  // Hides that chooser.
+  void hidechooser();
   // Up to kBatch rows from the front of the candidates; those who cannot be chosen (gone,
   // away on an event, under 15, the leader for a post) are dropped uncounted.
   void show10job(int type);

@@ -9,15 +9,11 @@
 #include "core/sect_state.h"
 #include "economy/day_loop.h"
 #include "platform/log.h"
-#include "platform/scene_loader.h"
 #include "screens/panel_kit.h"
 #include "screens/screens.h"
 
 namespace {
 
-constexpr const char* kList = "listsolo";
-constexpr const char* kListContent = "rect/content";
-constexpr const char* kBlankRow = "choosemasterbt0";
 constexpr const char* kEndPanel = "gameend";
 
 }  // namespace
@@ -46,29 +42,15 @@ void Succession::job1dead(const members::LeaderQuestion& question) {
 }
 
 void Succession::showchoosejob1() {
-  sc::Node* list = root.this1 ? root.this1->find(kList) : nullptr;
-  sc::Node* content = list ? list->find(kListContent) : nullptr;
-  const sc::Scene* scene = root.scene();
-  if (!content || !scene) {
-    sc::debug_log("showchoosejob1: no successor list in the scene");
-    return;
-  }
-  list->set_active(true);
-  settext(*list, "Image/title", dns::af["choosejob1"]);
-  clearlist(*content);
-  if (sc::Node* blank = scene->clone_template(kBlankRow, content, "btblank")) {
-    blank->rect.scale = {1, 1};
-    settext(*blank, "Text", dns::af["notchoosejob1"]);
-    onclick(root, *blank, "", [this] { dischoosejob1(-1); });
-  }
   std::vector<int> candidates;
   for (const auto& [id, p] : sect.persons) candidates.push_back(id);
-  root.screens().person_list.setjobbts(*content, std::move(candidates), PersonList::kSuccessor, 0,
-                                       [this](int id) { dischoosejob1(id); });
+  root.screens().person_list.showchooser(dns::af["choosejob1"], dns::af["notchoosejob1"],
+                                         std::move(candidates), PersonList::kSuccessor,
+                                         [this](int id) { dischoosejob1(id); });
 }
 
 void Succession::dischoosejob1(int n) {
-  if (sc::Node* list = root.this1 ? root.this1->find(kList) : nullptr) list->set_active(false);
+  root.screens().person_list.hidechooser();
   if (n == -1) {
     members::leaveunsucceeded(sect);
     return;

@@ -15,7 +15,6 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/node.h"
-#include "platform/scene_loader.h"
 #include "platform/text.h"
 #include "portraits/face_camera.h"
 #include "screens/paged_lists.h"
@@ -136,19 +135,9 @@ void Tournament::showcard(person& winner) {
 }
 
 void Tournament::showchoosemaster() {
-  sc::Node* chooser = popup("listsolo");
-  sc::Node* content = chooser ? chooser->find("rect/content") : nullptr;
-  if (!content) return;
-  chooser->set_active(true);
-  settext(*chooser, "Image/title", af["choosemaster"]);
-  clearrows(*content);
-  if (sc::Node* blank = root.scene()->clone_template("choosemasterbt0", content, "btblank")) {
-    settext(*blank, "Text", af["choosemasterbt0"]);
-    onclick(root, *blank, "", [this] { dischoosemaster(-1); });
-  }
-  root.screens().person_list.setjobbts(*content, adventure::mastercandidates(sect),
-                                       PersonList::kMaster, 0,
-                                       [this](int id) { dischoosemaster(id); });
+  root.screens().person_list.showchooser(af["choosemaster"], af["choosemasterbt0"],
+                                         adventure::mastercandidates(sect), PersonList::kMaster,
+                                         [this](int id) { dischoosemaster(id); });
 }
 
 void Tournament::dischoosemaster(int num) {
@@ -156,7 +145,7 @@ void Tournament::dischoosemaster(int num) {
   const person* m = num == -1 ? nullptr : econ::personat(sect, num);
   if (sc::Node* card = popup("getdisciple"))
     settext(*card, "Image/choosebt/text0", m ? m->namel + m->namef : af["pblank1"]);
-  if (sc::Node* chooser = popup("listsolo")) chooser->set_active(false);
+  root.screens().person_list.hidechooser();
 }
 
 void Tournament::dischampion() {

@@ -1,0 +1,108 @@
+#pragma once
+// The tour: one seeded sect played through every screen a player can reach, in the real
+// window backend and by clicks, each stop kept as build/screens/tour_NN_<what>.png. The
+// places (the first run, the home tab, the sect page, the portraits, the storehouse, the
+// settings) are in tour_places.cpp, the people (the person panel and cards, the dialogs, the
+// chronicles, a decision, a succession, the end panel) in tour_people.cpp.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/boot.h"
+#include "core/dns.h"
+#include "core/root.h"
+#include "core/save_files.h"
+#include "e2e/e2e_support.h"
+#include "platform/data_dir.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/scene_loader.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/text.h"
+
+namespace tour {
+
+class TourRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(backend);
+    sc::set_data_dir(sc::e2e::play_dir("tour"));
+    sc::random_source().seed(2024);
+  }
+
+  // The game started as its window starts it, on an empty data folder.
+  void launch() {
+    root = nullptr;
+    engine = std::make_unique<sc::Engine>(*backend);
+    scene = std::make_unique<sc::Scene>();
+    std::string error;
+    ASSERT_TRUE(load_game_scene(*engine, *scene, &error)) << error;
+    root = Root::scene_controller();
+    ASSERT_TRUE(root);
+    root->playonstart = true;
+    engine->run_frames(3);
+  }
+
+  // A sect grown over thirty years, loaded as the game loads its own saves (their cipher key
+  // is the device id of the preferences that came with them).
+  void load_grown_sect() {
+    const std::filesystem::path from = std::filesystem::path(SC_TEST_DATA_DIR) / "saves" / "v1";
+    constexpr auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    for (std::string_view base : savefiles)
+      std::filesystem::copy_file(from / livefile(base), sc::data_dir() / livefile(base), overwrite);
+    std::filesystem::copy_file(from / "prefs.json", sc::data_dir() / "prefs.json", overwrite);
+    root->state()._uuid = sc::Prefs().get_string("uuid").value_or("");
+    root->loadgame(0);
+    engine->run_frames(3);
+    ASSERT_FALSE(root->state().persons.empty()) << "the grown sect loaded";
+  }
+
+  sc::Node& at(const std::string& path) {
+    sc::Node* n = engine->root().find(path);
+    if (!n) ADD_FAILURE() << "no node " << path;
+    return n ? *n : engine->root();
+  }
+  bool shown(const std::string& path) {
+    sc::Node* n = engine->root().find(path);
+    return n && n->active_in_hierarchy();
+  }
+  std::string text(const std::string& path) {
+    const sc::Text* t = at(path).get<sc::Text>();
+    return t ? t->text() : std::string();
+  }
+  // A click at the centre of a control the player can see and reach, then the frames that
+  // handle it.
+  void click(const std::string& path) {
+    engine->run_frames(1);
+    ASSERT_TRUE(shown(path)) << path;
+    const sc::Rect& r = at(path).world_rect();
+    const sc::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    ASSERT_EQ(engine->hit_test(centre), &at(path)) << path << " is covered";
+    engine->tap(centre);
+    engine->run_frames(2);
+  }
+  // build/screens/tour_NN_<what>.png, after the frames that settle the layout.
+  void shot(int number, const std::string& what) {
+    engine->run_frames(6);
+    std::ostringstream name;
+    name << "tour_" << std::setw(2) << std::setfill('0') << number << "_" << what << ".png";
+    EXPECT_TRUE(engine->screenshot((sc::e2e::screens_dir() / name.str()).string())) << name.str();
+  }
+
+  // The two halves of the tour, in the order a player meets them.
+  void places();
+  void people();
+
+  bool offscreen = (sc::e2e::use_offscreen_drivers(), true);
+  std::unique_ptr<sc::InjectableBackend> backend = sc::make_window_backend("宗门志 (Tour)");
+  std::unique_ptr<sc::Engine> engine;
+  std::unique_ptr<sc::Scene> scene;
+  Root* root = nullptr;
+};
+
+}  // namespace tour

@@ -7,6 +7,7 @@ namespace tour {
 void TourRun::places() {
   launch();
   ASSERT_TRUE(root);
+  click("canvas3/lanchoose/bt0");
   load_grown_sect();
   shot(1, "home");
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "e2e/e2e_support.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
+#include "platform/input_field.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene_loader.h"
@@ -80,11 +82,27 @@ class TourRun : public ::testing::Test {
   void click(const std::string& path) {
     engine->run_frames(1);
     ASSERT_TRUE(shown(path)) << path;
-    const sc::Rect& r = at(path).world_rect();
+    click(at(path));
+  }
+  // The same for a control found otherwise (one of siblings sharing a name).
+  void click(sc::Node& control) {
+    ASSERT_TRUE(control.active_in_hierarchy()) << control.path();
+    const sc::Rect& r = control.world_rect();
     const sc::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    ASSERT_EQ(engine->hit_test(centre), &at(path)) << path << " is covered";
+    ASSERT_EQ(engine->hit_test(centre), &control) << control.path() << " is covered";
     engine->tap(centre);
     engine->run_frames(2);
+  }
+  // Typed into an input field as a player types: a tap, the old text erased, the new one
+  // and Return.
+  void type(const std::string& field, const std::string& utf8) {
+    click(field);
+    auto& input = *at(field).get<sc::InputField>();
+    ASSERT_TRUE(input.focused()) << field;
+    while (!input.text().empty()) input.key("Backspace");
+    engine->post_event({sc::InputEvent::Kind::Text, {}, 0, utf8});
+    engine->post_event({sc::InputEvent::Kind::KeyDown, {}, 0, "Return"});
+    engine->run_frames(1);
   }
   // build/screens/tour_NN_<what>.png, after the frames that settle the layout.
   void shot(int number, const std::string& what) {
@@ -97,6 +115,12 @@ class TourRun : public ::testing::Test {
   // The two halves of the tour, in the order a player meets them.
   void places();
   void people();
+
+  // The people's steps (tour_people.cpp).
+  void settle();
+  void rununtil(const std::function<bool()>& done);
+  // A tap on a link of the person panel, which then shows person id.
+  void ontopanel(const std::string& link, int id);
 
   bool offscreen = (sc::e2e::use_offscreen_drivers(), true);
   std::unique_ptr<sc::InjectableBackend> backend = sc::make_window_backend("宗门志 (Tour)");

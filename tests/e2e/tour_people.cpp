@@ -1,11 +1,282 @@
 // The tour's people: the person panel and cards, the dialogs, the chronicle lists, a
 // decision, a succession and the end panel (pictures tour_40 to tour_79).
+#include <string>
+#include <vector>
+
+#include "adventure/artifacts.h"
+#include "core/dns.h"
+#include "core/items.h"
+#include "core/person.h"
+#include "core/sect_state.h"
 #include "e2e/tour.h"
+#include "economy/timers.h"
+#include "members/romance.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/scroll_view.h"
 
 namespace tour {
 
+namespace {
+
+constexpr const char* kPause = "Canvas/lrect/content/text1/pausebt";
+constexpr const char* kSectList = "Canvas/rrect/content";
+constexpr const char* kShortList = "Canvas/rrect1/content";
+constexpr const char* kPanel = "Canvas1/info";
+constexpr const char* kContent = "Canvas1/info/rect/content/";
+constexpr const char* kTip = "Canvas1/helps";
+constexpr const char* kAsk = "Canvas1/yesorno";
+constexpr const char* kDecision = "Canvas1/yesornowithbt";
+constexpr const char* kCard = "Canvas1/tempperson";
+constexpr const char* kPetCard = "Canvas1/petinfo";
+// Enough entries in the sect list to read a few names from.
+constexpr std::size_t kSectEntries = 3;
+constexpr int kMostTicks = 400;
+
+// A tip as the panel shows it: without the break every breakdown line ends with.
+std::string astip(std::string help) {
+  if (help.ends_with('\n')) help.pop_back();
+  return help;
+}
+
+// The name buttons of the sect list's entries, oldest first.
+std::vector<sc::Node*> namelinks(sc::Node& list) {
+  std::vector<sc::Node*> links;
+  for (const auto& entry : list.children())
+    for (const auto& part : entry->children())
+      if (part->name() == "namebt0" && !entry->destroy_pending()) links.push_back(part.get());
+  return links;
+}
+
+bool present(const SectState& sect, int id) {
+  auto it = sect.persons.find(id);
+  return it != sect.persons.end() && it->second->live() && !it->second->leave() &&
+         !it->second->guest() && !it->second->ispet;
+}
+
+}  // namespace
+
+// Time held: the fade of the load waited out, and the pause button pressed if the days run.
+void TourRun::settle() {
+  auto* fade = at("Canvas2/mask").get<sc::Animator>();
+  for (int frame = 0; fade && fade->playing() && frame < 200; ++frame) engine->run_frames(1);
+  if (root->state().onloop()) click(kPause);
+  ASSERT_FALSE(root->state().onloop());
+}
+
+// Days run by the pause button until `done`, a question answered no as a player in a hurry
+// would, then held again.
+void TourRun::rununtil(const std::function<bool()>& done) {
+  SectState& sect = root->state();
+  click(kPause);
+  ASSERT_TRUE(sect.onloop());
+  for (int tick = 0; tick < kMostTicks && !done(); ++tick) {
+    engine->frame(dns::waittime[sect.sf["gamespeed"].get()]);
+    if (shown(kDecision)) click(std::string(kDecision) + "/Image/nobt");
+  }
+  ASSERT_TRUE(done());
+  if (sect.onloop()) click(kPause);
+}
+
+void TourRun::ontopanel(const std::string& link, int id) {
+  click(link);
+  ASSERT_TRUE(shown(kPanel)) << link;
+  ASSERT_EQ(root->state().infonum, id) << link;
+  EXPECT_NE(text(std::string(kContent) + "text0").find(root->state().persons.at(id)->namef),
+            std::string::npos);
+}
+
 void TourRun::people() {
-  shot(40, "people");
+  SectState& sect = root->state();
+  settle();
+  if (HasFatalFailure()) return;
+
+  // The sect chronicle fills as the days run: nothing of it is stored in a save.
+  rununtil([&] { return at(kSectList).child_count() >= kSectEntries; });
+  if (HasFatalFailure()) return;
+  EXPECT_GT(at(kShortList).child_count(), 0u);
+  EXPECT_LE(at(kShortList).child_count(), 10u);
+  shot(40, "chronicle_lists");
+
+  // A name in the sect list: a member's opens the panel, an outsider's the read-only card.
+  bool member = false, outsider = false;
+  for (sc::Node* link : namelinks(at(kSectList))) {
+    const std::string name = link->find("Text")->get<sc::Text>()->text();
+    click(*link);
+    if (shown(kPanel) && !member) {
+      member = true;
+      EXPECT_NE(text(std::string(kContent) + "text0").find(name), std::string::npos);
+      shot(41, "panel_from_chronicle");
+    } else if (shown(kCard) && !outsider) {
+      outsider = true;
+      EXPECT_NE(text(std::string(kCard) + "/Image/text2").find(name), std::string::npos);
+      shot(42, "card_from_chronicle");
+    }
+    if (shown(kPanel)) click(std::string(kContent) + "closeinfo");
+    if (shown(kCard)) click(std::string(kCard) + "/Image/closebt");
+    if (member && outsider) break;
+  }
+  EXPECT_TRUE(member) << "a member named in the sect list";
+  EXPECT_TRUE(outsider) << "an outsider named in the sect list";
+
+  // The leader has written a manual over the years, the work of the writer's post.
+  const int leaderid = sect.ints["job1"];
+  person& leader = *sect.persons.at(leaderid);
+  sect.ints["writer"] = leaderid;
+  leader.set_writenum(dns::writetime - 1);
+  econ::ccrect1(sect);
+  ASSERT_FALSE(leader.books.empty());
+
+  // The leader's panel from the home tab.
+  ontopanel("Canvas/crect0/content/block0/namebt", leaderid);
+  if (HasFatalFailure()) return;
+  const std::string c = kContent;
+  EXPECT_EQ(text(c + "text2"), dns::af["job"] + dns::af["job1"]);
+  shot(43, "panel");
+
+  // The breakthrough rate's breakdown.
+  click(c + "text9/textbt");
+  ASSERT_TRUE(shown(kTip));
+  EXPECT_EQ(text(std::string(kTip) + "/Image/Text"), astip(sect.helps["infot9"].get()));
+  shot(44, "breakdown");
+  engine->tap({40, 40});
+  engine->run_frames(2);
+  EXPECT_FALSE(shown(kTip));
+
+  // A manual: its tip.
+  sc::Node& manuals = at(c + "group3/tags/content");
+  ASSERT_GT(manuals.child_count(), 0u);
+  click(*manuals.child(0));
+  ASSERT_TRUE(shown(kTip));
+  EXPECT_EQ(text(std::string(kTip) + "/Image/Text"), sect.books.at(leader.books[0])->geteffs());
+  shot(45, "manual_tip");
+  engine->tap({40, 40});
+  engine->run_frames(2);
+
+  // The first trait met on the way: its tip.
+  bool trait = false;
+  auto traittip = [&] {
+    sc::Node& traits = at(c + "group0/tags/content");
+    if (trait || traits.child_count() == 0) return;
+    trait = true;
+    click(*traits.child(0));
+    ASSERT_TRUE(shown(kTip));
+    EXPECT_EQ(text(std::string(kTip) + "/Image/Text"),
+              dns::af["tag" + traits.child(0)->name().substr(5) + "c"]);
+    shot(47, "trait_tip");
+    engine->tap({40, 40});
+    engine->run_frames(2);
+  };
+
+  // The relatives, each a tap on the panel: an apprentice and back to the master, a child,
+  // then the child's other parent.
+  int apprenticerow = -1;
+  for (std::size_t i = 0; i < leader.apprentices.size() && apprenticerow == -1; ++i)
+    if (present(sect, leader.apprentices[i])) apprenticerow = static_cast<int>(i);
+  ASSERT_NE(apprenticerow, -1) << "the leader has an apprentice";
+  ontopanel(c + "group1/tags/content/tagbt" + std::to_string(apprenticerow),
+            leader.apprentices[static_cast<std::size_t>(apprenticerow)]);
+  if (HasFatalFailure()) return;
+  ontopanel(c + "text17/namebt", leaderid);
+  if (HasFatalFailure()) return;
+  std::size_t childrow = leader.children.size();
+  for (std::size_t i = 0; i < leader.children.size(); ++i)
+    if (present(sect, leader.children[i])) childrow = i;
+  ASSERT_LT(childrow, leader.children.size()) << "the leader has a child in the sect";
+  const person& child = *sect.persons.at(leader.children[childrow]);
+  ontopanel(c + "group2/tags/content/tagbt" + std::to_string(childrow), child.id);
+  if (HasFatalFailure()) return;
+  shot(46, "relatives");
+  traittip();
+  const int other = child.father == leaderid ? child.mother : child.father;
+  ASSERT_TRUE(present(sect, other)) << "the child's other parent";
+  ontopanel(c + "text16/bts/namebt" + std::to_string(child.father == leaderid ? 1 : 0), other);
+  if (HasFatalFailure()) return;
+  traittip();
+  EXPECT_TRUE(trait) << "someone met on the way has a trait";
+
+  // The slot picker: artifacts of the storehouse for the first slot that has any free.
+  person& holder = *sect.persons.at(sect.infonum);
+  int slot = -1;
+  for (int type = 0; type < kSlotCount && slot == -1; ++type)
+    for (const auto& [id, e] : sect.equips[type])
+      if (e->owner() == -1 && !e->mar && id != holder.equip[type]) slot = type;
+  ASSERT_NE(slot, -1) << "the storehouse holds an artifact";
+  click(c + "equibt" + std::to_string(slot));
+  ASSERT_TRUE(shown(std::string(kPanel) + "/listsolo"));
+  sc::Node& picks = at(std::string(kPanel) + "/listsolo/rect/content");
+  engine->run_frames(2);
+  ASSERT_GE(picks.child_count(), 2u) << "the empty row and a candidate";
+  shot(48, "picker");
+  const int picked = std::stoi(picks.child(1)->name().substr(2));
+  click(*picks.child(1));
+  EXPECT_FALSE(shown(std::string(kPanel) + "/listsolo"));
+  EXPECT_EQ(holder.equip[slot], picked);
+  EXPECT_EQ(text(c + "equibt" + std::to_string(slot) + "/text7"),
+            sect.equips[slot].at(picked)->name());
+
+  // The item list: the artifact just put on, damaged in a fight since.
+  equip& worn = *sect.equips[slot].at(picked);
+  worn.set_mar(true);
+  click(c + "itembt");
+  const std::string items = std::string(kPanel) + "/listread";
+  ASSERT_TRUE(shown(items));
+  const std::string row =
+      items + "/rect/content/bt" + std::to_string(slot) + "_" + std::to_string(picked);
+  ASSERT_TRUE(shown(row + "/bt1")) << "the damaged artifact offers its repair";
+  shot(49, "items");
+
+  // Its repair asked, paid in ore if the storehouse has enough.
+  const auto [grade, ore] = dns::repaircost[static_cast<std::size_t>(worn.level)];
+  const bool affordable = sect.floats[dns::textkey("rock", grade)] >= ore;
+  click(row + "/bt1");
+  ASSERT_TRUE(shown(kAsk));
+  shot(50, "repair_question");
+  click(std::string(kAsk) + "/Image/yesbt");
+  EXPECT_EQ(worn.mar, !affordable);
+  if (!affordable) {
+    EXPECT_TRUE(shown(kTip));
+    EXPECT_EQ(text(std::string(kTip) + "/Image/Text"), dns::af["norock0"]);
+    engine->tap({40, 40});
+    engine->run_frames(2);
+  }
+
+  // Renamed through its dialog.
+  click(row + "/text0/Button");
+  ASSERT_TRUE(shown("Canvas1/rename"));
+  type("Canvas1/rename/Image/field", "青冥");
+  shot(51, "rename");
+  click("Canvas1/rename/Image/enterbt");
+  EXPECT_EQ(worn.name(), "青冥");
+  EXPECT_EQ(text(row + "/text0"), "青冥");
+
+  // Taken back: a question, then the storehouse has it and the member likes it less.
+  const int feel = holder.feel();
+  click(row + "/bt");
+  ASSERT_TRUE(shown(kAsk));
+  EXPECT_EQ(text(std::string(kAsk) + "/Image/Text"), dns::af["askexpr"]);
+  click(std::string(kAsk) + "/Image/yesbt");
+  EXPECT_EQ(worn.owner(), -1);
+  EXPECT_EQ(holder.equip[slot], -1);
+  EXPECT_EQ(holder.feel(), feel - 10);
+  click(items + "/closebt");
+
+  // The member's chronicle over the panel.
+  click(c + "historybt");
+  ASSERT_TRUE(shown(std::string(kPanel) + "/rrect"));
+  EXPECT_GT(at(std::string(kPanel) + "/rrect/rect/content").child_count(), 0u);
+  shot(52, "member_chronicle");
+  click(std::string(kPanel) + "/rrect/closebt");
+
+  // Exile asked and declined.
+  click(c + "text0/bt");
+  ASSERT_TRUE(shown(kAsk));
+  EXPECT_EQ(text(std::string(kAsk) + "/Image/Text"), dns::af["askexile"]);
+  shot(53, "exile_question");
+  click(std::string(kAsk) + "/Image/nobt");
+  EXPECT_TRUE(present(sect, holder.id));
+  click(c + "closeinfo");
+  EXPECT_FALSE(shown(kPanel));
 }
 
 }  // namespace tour

@@ -1,6 +1,7 @@
 // Scene: assets/scene/event_dialog.json
 #include "screens/event_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/dns.h"
@@ -15,6 +16,12 @@ namespace {
 
 constexpr const char* kPanel = "yesornowithbt";
 constexpr const char* kTimeLabel = "Image/nobt/timetext";
+// The popups a link of the question opens, lowest first: the question steps behind them.
+constexpr const char* kLinkPopups[] = {"info", "tempperson", "petinfo", "helps"};
+// The dialog is as high as its question, above the countdown and the buttons.
+constexpr float kTextTop = 48;
+constexpr float kButtonRoom = 170;
+constexpr float kLeastHeight = 300;
 
 std::string countdowntext(int seconds) {
   return "(" + std::to_string(seconds) + "s)";
@@ -45,10 +52,21 @@ void EventDialog::showaskwhitname(const chronicle::Segments& text, const std::st
     sc::debug_log(std::string("no popup \"") + kPanel + "\" on the popup layer");
     return;
   }
+  // Back above the popups it may have stepped behind at the last question.
+  if (home_ < 0) home_ = panel->sibling_index();
+  panel->set_sibling_index(home_);
   panel->set_active(true);
   sc::Node& area = *panel->find("Image/Text");
   for (const auto& child : area.children()) child->destroy();
   showtextwithbt(root, area, text);
+  sc::Node& box = *panel->find("Image");
+  box.rect.size.y = std::max(kLeastHeight, kTextTop + area.rect.size.y + kButtonRoom);
+  box.mark_layout_dirty();
+  for (const auto& link : area.children())
+    if (auto* button = link->get<sc::Button>())
+      button->on_click.add([this, ref = sc::NodeRef(panel)] {
+        if (ref) stepbehind(*ref.get());
+      });
   panel->find("Image/yesbt/Text")->get<sc::Text>()->set_text(dns::af["yesbt"]);
   panel->find("Image/nobt/Text")->get<sc::Text>()->set_text(dns::af["nobt"]);
   sc::Node& timetext = *panel->find(kTimeLabel);
@@ -69,6 +87,16 @@ void EventDialog::showaskwhitname(const chronicle::Segments& text, const std::st
     });
   }
   root.playse("ask");
+}
+
+void EventDialog::stepbehind(sc::Node& panel) {
+  sc::Node* layer = panel.parent();
+  int lowest = -1;
+  for (const char* name : kLinkPopups)
+    if (sc::Node* popup = layer ? layer->find(name) : nullptr)
+      if (popup->active_self() && (lowest < 0 || popup->sibling_index() < lowest))
+        lowest = popup->sibling_index();
+  if (lowest >= 0 && lowest < panel.sibling_index()) panel.set_sibling_index(lowest);
 }
 
 void EventDialog::answer(bool yes) {

@@ -10,6 +10,9 @@
 #include "platform/routine.h"
 #include "screens/screen.h"
 
+namespace sc {
+class Node;
+}
 struct Decision;
 
 class EventDialog : public Screen {
@@ -30,8 +33,12 @@ class EventDialog : public Screen {
 
  private:
   struct Opening;
+  // A link of the question opened a panel, card or tip: the question steps behind it, so
+  // that it is read over the question, which waits under it.
+  void stepbehind(sc::Node& panel);
   // Counts down on the no button of `opening`, once a second.
   sc::Routine autoselect(std::shared_ptr<Opening> opening);
 
   std::shared_ptr<Opening> open_;  // the dialog on show, until it is answered
+  int home_ = -1;                  // the dialog's own place on the popup layer
 };

@@ -319,9 +319,11 @@ void PersonPanel::showgroups(sc::Node& c, person& p) {
       auto b = sect.books.find(p.books[i]);
       if (b == sect.books.end()) continue;
       if (sc::Node* bt = button(*tags, static_cast<int>(i), b->second->name())) {
-        // The effects as they are now: the tip keeps them even if the manual changes.
-        onclick(root, *bt, "",
-                [this, tip = b->second->geteffs()] { root.screens().dialogs.showtip(tip); });
+        // The name and effects as they are now: the tip keeps them even if the manual
+        // changes.
+        onclick(root, *bt, "", [this, tip = b->second->name() + "\n" + b->second->geteffs()] {
+          root.screens().dialogs.showtip(tip);
+        });
         any = true;
       }
     }

@@ -104,9 +104,10 @@ class TourRun : public ::testing::Test {
     engine->post_event({sc::InputEvent::Kind::KeyDown, {}, 0, "Return"});
     engine->run_frames(1);
   }
-  // build/screens/tour_NN_<what>.png, after the frames that settle the layout.
-  void shot(int number, const std::string& what) {
-    engine->run_frames(6);
+  // build/screens/tour_NN_<what>.png, after the frames that settle the layout (fewer for
+  // what shows only a few frames).
+  void shot(int number, const std::string& what, int settle = 6) {
+    engine->run_frames(settle);
     std::ostringstream name;
     name << "tour_" << std::setw(2) << std::setfill('0') << number << "_" << what << ".png";
     EXPECT_TRUE(engine->screenshot((sc::e2e::screens_dir() / name.str()).string())) << name.str();

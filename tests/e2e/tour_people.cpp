@@ -14,6 +14,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/scroll_view.h"
+#include "support/members.h"
 
 namespace tour {
 
@@ -68,11 +69,11 @@ void TourRun::settle() {
 // would, then held again.
 void TourRun::rununtil(const std::function<bool()>& done) {
   SectState& sect = root->state();
+  // The first tick may come within the click's own frames.
   click(kPause);
-  ASSERT_TRUE(sect.onloop());
   for (int tick = 0; tick < kMostTicks && !done(); ++tick) {
     engine->frame(dns::waittime[sect.sf["gamespeed"].get()]);
-    if (shown(kDecision)) click(std::string(kDecision) + "/Image/nobt");
+    if (!done() && shown(kDecision)) click(std::string(kDecision) + "/Image/nobt");
   }
   ASSERT_TRUE(done());
   if (sect.onloop()) click(kPause);
@@ -148,7 +149,8 @@ void TourRun::people() {
   ASSERT_GT(manuals.child_count(), 0u);
   click(*manuals.child(0));
   ASSERT_TRUE(shown(kTip));
-  EXPECT_EQ(text(std::string(kTip) + "/Image/Text"), sect.books.at(leader.books[0])->geteffs());
+  book& manual = *sect.books.at(leader.books[0]);
+  EXPECT_EQ(text(std::string(kTip) + "/Image/Text"), manual.name() + "\n" + manual.geteffs());
   shot(45, "manual_tip");
   engine->tap({40, 40});
   engine->run_frames(2);
@@ -277,6 +279,107 @@ void TourRun::people() {
   EXPECT_TRUE(present(sect, holder.id));
   click(c + "closeinfo");
   EXPECT_FALSE(shown(kPanel));
+
+  // The busy message of a save, from the settings tab.
+  click("Canvas/tabs/tabbt4");
+  click("Canvas/crect4/content/bt");
+  ASSERT_TRUE(shown("Canvas1/helps1"));
+  EXPECT_EQ(text("Canvas1/helps1/Image/Text"), dns::af["waitsave"]);
+  shot(54, "saving", 0);
+  for (int frame = 0; frame < 600 && sect.onsave; ++frame) engine->run_frames(1);
+  EXPECT_FALSE(sect.onsave);
+  EXPECT_FALSE(shown("Canvas1/helps1"));
+  // The questions of the day counted down again, as a new player has them.
+  click("Canvas/crect4/content/text6/bt0");
+  EXPECT_EQ(sect.sf["autoselect"], 0);
+  click("Canvas/tabs/tabbt0");
+
+  // Years on, the member's pet has grown and takes human form: the question names both.
+  person* single = nullptr;
+  for (auto& [id, p] : sect.persons)
+    if (!single && present(sect, id) && id != leaderid && p->partner == -1 && p->pet() == -1 &&
+        p->age() > 14 && !p->onevent)
+      single = p.get();
+  ASSERT_NE(single, nullptr) << "a member with no partner";
+  person& owner = *single;
+  ASSERT_TRUE(life::petnear(sect, owner));
+  ASSERT_TRUE(life::petarrives(sect, owner));
+  person& pet = *sect.persons.at(owner.pet());
+  pet.set_age(15);
+  ASSERT_TRUE(life::petcomesofage(sect, owner));
+  ASSERT_TRUE(life::pethumanform(sect, owner));
+  rununtil([&] { return shown(kDecision); });
+  if (HasFatalFailure()) return;
+  sc::Node& question = at(std::string(kDecision) + "/Image/Text");
+  std::vector<sc::Node*> names;
+  for (const auto& part : question.children())
+    if (part->name() == "namebt0") names.push_back(part.get());
+  ASSERT_EQ(names.size(), 2u) << "the owner and the pet are links";
+  engine->advance(3.5);
+  EXPECT_EQ(text(std::string(kDecision) + "/Image/nobt/timetext"), "(57s)");
+  shot(55, "decision");
+  // The pet's name opens its card over the question; closed, the question is still there.
+  click(*names[1]);
+  ASSERT_TRUE(shown(kPetCard));
+  EXPECT_EQ(text(std::string(kPetCard) + "/Image/text4"), dns::af["level"] + dns::af["petlv"]);
+  shot(56, "pet_card");
+  click(std::string(kPetCard) + "/Image/closebt");
+  ASSERT_TRUE(shown(kDecision));
+  click(std::string(kDecision) + "/Image/yesbt");
+  EXPECT_FALSE(shown(kDecision));
+  EXPECT_EQ(owner.partner, pet.id);
+  if (sect.onloop()) click(kPause);
+
+  // The choice list of the gallery: spiritual roots to list the members by.
+  click("Canvas/tabs/tabbt2");
+  click("Canvas/crect2/bt2");
+  const std::string choose = "Canvas1/listchoose";
+  ASSERT_TRUE(shown(choose));
+  EXPECT_FALSE(at(choose + "/enterbt").get<sc::Button>()->interactable());
+  click(choose + "/rect/content/bt0");
+  EXPECT_TRUE(at(choose + "/enterbt").get<sc::Button>()->interactable());
+  shot(57, "choice_list");
+  click(choose + "/enterbt");
+  EXPECT_FALSE(shown(choose));
+  EXPECT_TRUE(shown("Canvas/crect2/rect1"));
+  click("Canvas/tabs/tabbt0");
+
+  // The leader dies before his time: the revival declined, a successor chosen.
+  leader.set_live(false);
+  rununtil([&] { return shown(kAsk); });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(text(std::string(kAsk) + "/Image/Text"), dns::af["job1dead0"]);
+  shot(58, "leader_dead");
+  click(std::string(kAsk) + "/Image/nobt");
+  const std::string heirs = "Canvas1/listsolo";
+  ASSERT_TRUE(shown(heirs));
+  shot(59, "successors");
+  sc::Node& first = *at(heirs + "/rect/content").child(1);
+  const int heir = std::stoi(first.name().substr(2));
+  click(first);
+  EXPECT_FALSE(shown(heirs));
+  EXPECT_EQ(sect.ints["job1"], heir);
+  EXPECT_EQ(sect.persons.at(heir)->job(), Post::Leader);
+  EXPECT_NE(text("Canvas/crect0/content/block0/namebt/Text").find(sect.persons.at(heir)->namef),
+            std::string::npos);
+  shot(60, "successor_chosen");
+  if (sect.onloop()) click(kPause);
+
+  // A ladder a few points short of full, and a master at the top of the last realm: the
+  // next tick he ascends and the game reaches its end.
+  sect.ints["tianti"] = 95;
+  for (int k = 1; k <= 9; ++k) sect.flags[dns::textkey("tianti", k)] = true;
+  support::add_member(sect, {.realm = 8, .stage = 4, .age = 900});
+  const int merit = sect.sf["gongde"];
+  rununtil([&] { return shown("Canvas1/gameend"); });
+  if (HasFatalFailure()) return;
+  EXPECT_NE(text("Canvas1/gameend/Image/Text").find(sect.helps["homename"].get()),
+            std::string::npos);
+  shot(61, "game_end");
+  click("Canvas1/gameend/Image/bt");
+  EXPECT_FALSE(shown("Canvas1/gameend"));
+  EXPECT_EQ(sect.sf["gongde"], merit + 1000);
+  if (sect.onloop()) click(kPause);
 }
 
 }  // namespace tour

@@ -178,6 +178,14 @@ std::vector<std::string> textelements(std::string_view segment) {
   return out;
 }
 
+// Whether text begins with a mark that ends a phrase, which a line may not begin with.
+bool closesphrase(std::string_view text) {
+  static constexpr std::string_view kClosers[] = {"，", "。", "、", "！", "？", "；", "：", "）",
+                                                  "」", "』", "…",  "!",  "?",  ",",  "."};
+  return std::any_of(std::begin(kClosers), std::end(kClosers),
+                     [text](std::string_view mark) { return text.starts_with(mark); });
+}
+
 bool istag(const std::string& element) {
   return element.starts_with('<');
 }
@@ -284,6 +292,12 @@ void Flow::addtext(std::string_view segment) {
         text->set_text(measured);
         w = text->preferred_width();
         if (left() - w < kLinkLineMinRest) {
+          // A closing mark never opens a line: it stays on this one, past the edge.
+          for (size_t next = pos; pos < e.size() && closesphrase(std::string_view(e).substr(pos));
+               pos = next) {
+            sc::next_code_point(e, next);
+            measured.append(e, pos, next - pos);
+          }
           broken = i;
           cut = pos;
           break;

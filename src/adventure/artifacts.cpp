@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/codes.h"
 #include "core/convert.h"
@@ -18,6 +19,11 @@
 #include "platform/random.h"
 
 namespace {
+
+// An artifact of `slot` its owner could hand on: undamaged and not worn.
+bool spare(const equip& e, const person& owner, int slot) {
+  return !e.mar && e.id != owner.equip[slot];
+}
 
 constexpr int kTopLevel = 7;
 constexpr int kIdsPerLevel = 10000;
@@ -130,11 +136,23 @@ equip* freeequip(SectState& sect, int p0n, int p1n) {
   for (int type = 0; type < kSlotCount; ++type) {
     for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it) {
       equip& e = *it->second;
-      if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(sect, e.cond))
-        return &e;
+      if (e.owner() == p0n && spare(e, owner, type) && receiver.ccond(sect, e.cond)) return &e;
     }
   }
   return nullptr;
+}
+
+std::vector<int> spareowners(const SectState& sect) {
+  std::vector<int> owners;
+  for (int type = 0; type < kSlotCount; ++type) {
+    for (const auto& [id, e] : sect.equips[type]) {
+      auto it = sect.persons.find(e->owner());
+      if (it != sect.persons.end() && spare(*e, *it->second, type)) owners.push_back(e->owner());
+    }
+  }
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  return owners;
 }
 
 equip& goldequip(SectState& sect, int lv) {

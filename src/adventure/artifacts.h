@@ -1,5 +1,7 @@
 #pragma once
 // Artifacts made, handed on and granted by the heavenly ladder.
+#include <vector>
+
 struct equip;
 class SectState;
 
@@ -10,6 +12,9 @@ namespace adventure {
 equip& createquip(SectState& sect, int lv, int maker, int type0);
 // The best artifact p0n owns and does not wear that p1n may use; nullptr for none.
 equip* freeequip(SectState& sect, int p0n, int p1n);
+// The ids, ascending, of everyone who owns an artifact that freeequip could find for
+// somebody: one pass over the artifacts, so that a scan of many givers looks up each at once.
+std::vector<int> spareowners(const SectState& sect);
 // The heavenly artifact of ladder step 1..9, stored under its fixed id.
 equip& goldequip(SectState& sect, int lv);
 

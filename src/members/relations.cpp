@@ -22,14 +22,18 @@ void addonce(std::vector<int>& list, int id) {
   if (!holds(list, id)) list.push_back(id);
 }
 
-// The person of p0n, or null for -1 or an id not held. An ascended person is marked dead
-// (once: a record already marked is not marked changed again).
+// An ascended person is marked dead (once: a record already marked is not marked changed
+// again).
+void settleascended(person& p) {
+  if (p.fly() && p.live()) p.set_live(false);
+}
+
+// The person of p0n, or null for -1 or an id not held; settled as above.
 person* present(SectState& sect, int p0n) {
   auto it = sect.persons.find(p0n);
   if (p0n == -1 || it == sect.persons.end()) return nullptr;
-  person& p = *it->second;
-  if (p.fly() && p.live()) p.set_live(false);
-  return &p;
+  settleascended(*it->second);
+  return it->second.get();
 }
 
 }  // namespace
@@ -38,7 +42,12 @@ namespace members {
 
 bool checklive(SectState& sect, int p0n) {
   person* p = present(sect, p0n);
-  return p && !p->ispet && p->live() && !p->leave() && !p->onevent && !p->guest();
+  return p && checklive(*p);
+}
+
+bool checklive(person& p) {
+  settleascended(p);
+  return !p.ispet && p.live() && !p.leave() && !p.onevent && !p.guest();
 }
 
 bool checklivewithonevent(SectState& sect, int p0n) {

@@ -1,11 +1,14 @@
 #pragma once
 // Who is present, and the kinship tests that courting and matchmaking filter by.
+struct person;
 class SectState;
 
 namespace members {
 
 // A present, living member; an ascended person is first marked dead.
 bool checklive(SectState& sect, int p0n);
+// The same for a person in hand: the scans over the day's members test it without a lookup.
+bool checklive(person& p);
 // The same, but one away on an event still counts.
 bool checklivewithonevent(SectState& sect, int p0n);
 bool checkguestlive(SectState& sect, int p0n);

@@ -4,6 +4,7 @@
 // dead partner.
 #include "members/romance.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -102,7 +103,8 @@ template <class Fits>
 person* scanorvisitor(SectState& sect, person& p, Fits fits, Origin hifaction) {
   if (roll(0.7f)) {
     for (auto [pid, other] : sect.persons0) {
-      if (!present(sect, pid) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f)) continue;
+      if (!members::checklive(*other) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f))
+        continue;
       return pid == p.id ? nullptr : other;
     }
     return nullptr;
@@ -229,11 +231,15 @@ bool admirergift(SectState& sect, person& p) {
       a = adventure::freeequip(sect, g->id, p.id);
     }
   } else if (roll(0.7f)) {
+    // Every candidate draws, but only those with an artifact to spare are searched for one.
+    const std::vector<int> givers = adventure::spareowners(sect);
+    const Sex sex = p.sex();
     for (auto [pid, other] : sect.persons0) {
-      if (!present(sect, pid) || other->sex() == p.sex()) continue;
+      if (!members::checklive(*other) || other->sex() == sex) continue;
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
       if (members::checkrela(sect, p.id, pid, 0) || pid == p.id || !roll(0.3f)) continue;
+      if (!std::binary_search(givers.begin(), givers.end(), pid)) continue;
       if (equip* e = adventure::freeequip(sect, pid, p.id)) {
         g = other;
         a = e;
@@ -421,7 +427,7 @@ bool matchmaking(SectState& sect, person& p) {
   person* x = nullptr;
   if (roll(0.7f)) {
     for (auto [pid, o] : sect.persons0) {
-      if (!present(sect, pid) || o->level_l() != l || holds(p.enemy, pid)) continue;
+      if (!members::checklive(*o) || o->level_l() != l || holds(p.enemy, pid)) continue;
       if (members::checkrela(sect, p.id, pid, 2) || o->master == p.id || p.master == pid) continue;
       if (!lovesnobody(*o) || o->hastag(Trait::HotTempered) || o->hastag(Trait::Celibate) ||
           o->sex() == p.sex())

@@ -16,8 +16,11 @@ bool checkguestlive(SectState& sect, int p0n);
 bool checklive0(const SectState& sect, int p0n);
 // Too closely related to court: blood, and from type 1 master, from type 2 partner.
 bool checkrela(const SectState& sect, int p0n, int p1n, int type);
+// The same for two persons in hand (the scans test it of every candidate).
+bool checkrela(const SectState& sect, const person& a, const person& b, int type);
 // p3 is a grandchild or a later descendant of p2.
 bool checkrela0(const SectState& sect, int p2, int p3);
+bool checkrela0(const SectState& sect, const person& p2, int p3);
 void setpar(SectState& sect, int p1, int p2);
 void setapp(SectState& sect, int master, int app);
 

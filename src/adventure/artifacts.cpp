@@ -142,17 +142,20 @@ equip* freeequip(SectState& sect, int p0n, int p1n) {
   return nullptr;
 }
 
-std::vector<int> spareowners(const SectState& sect) {
-  std::vector<int> owners;
-  for (int type = 0; type < kSlotCount; ++type) {
-    for (const auto& [id, e] : sect.equips[type]) {
-      auto it = sect.persons.find(e->owner());
-      if (it != sect.persons.end() && spare(*e, *it->second, type)) owners.push_back(e->owner());
-    }
-  }
-  std::sort(owners.begin(), owners.end());
-  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-  return owners;
+SpareArtifacts::SpareArtifacts(const SectState& sect) {
+  for (int type = 0; type < kSlotCount; ++type)
+    for (const auto& [id, e] : sect.equips[type])
+      if (e->owner() >= 0 && !e->mar) owned_.push_back({e->owner(), type, e.get()});
+  std::sort(owned_.begin(), owned_.end(),
+            [](const owned& a, const owned& b) { return a.owner < b.owner; });
+}
+
+bool SpareArtifacts::any(const person& owner) const {
+  auto first = std::lower_bound(owned_.begin(), owned_.end(), owner.id,
+                                [](const owned& o, int id) { return o.owner < id; });
+  for (auto it = first; it != owned_.end() && it->owner == owner.id; ++it)
+    if (spare(*it->artifact, owner, it->slot)) return true;
+  return false;
 }
 
 equip& goldequip(SectState& sect, int lv) {

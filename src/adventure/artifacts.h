@@ -3,6 +3,7 @@
 #include <vector>
 
 struct equip;
+struct person;
 class SectState;
 
 namespace adventure {
@@ -12,9 +13,23 @@ namespace adventure {
 equip& createquip(SectState& sect, int lv, int maker, int type0);
 // The best artifact p0n owns and does not wear that p1n may use; nullptr for none.
 equip* freeequip(SectState& sect, int p0n, int p1n);
-// The ids, ascending, of everyone who owns an artifact that freeequip could find for
-// somebody: one pass over the artifacts, so that a scan of many givers looks up each at once.
-std::vector<int> spareowners(const SectState& sect);
+// The undamaged artifacts somebody owns, gathered by owner in one pass, so that a scan of
+// many givers asks freeequip only of those who have one to spare. Good while no artifact
+// changes hands or state.
+class SpareArtifacts {
+ public:
+  explicit SpareArtifacts(const SectState& sect);
+  // Whether freeequip could find one of owner's for somebody: undamaged and not worn.
+  bool any(const person& owner) const;
+
+ private:
+  struct owned {
+    int owner;
+    int slot;
+    const equip* artifact;
+  };
+  std::vector<owned> owned_;  // by owner
+};
 // The heavenly artifact of ladder step 1..9, stored under its fixed id.
 equip& goldequip(SectState& sect, int lv);
 

@@ -50,6 +50,17 @@ bool checklive(person& p) {
   return !p.ispet && p.live() && !p.leave() && !p.onevent && !p.guest();
 }
 
+void listpresent(SectState& sect, std::vector<person*>& everyone) {
+  everyone.clear();
+  everyone.reserve(sect.persons.size());
+  sect.persons0.clear();
+  for (const auto& [id, p] : sect.persons) {
+    everyone.push_back(p.get());
+    // -1 names nobody, even as a key.
+    if (id != -1 && checklive(*p)) sect.persons0.emplace_hint(sect.persons0.end(), id, p.get());
+  }
+}
+
 bool checklivewithonevent(SectState& sect, int p0n) {
   person* p = present(sect, p0n);
   return p && !p->ispet && p->live() && !p->leave() && !p->guest();

@@ -1,5 +1,7 @@
 #pragma once
 // Who is present, and the kinship tests that courting and matchmaking filter by.
+#include <vector>
+
 struct person;
 class SectState;
 
@@ -9,6 +11,9 @@ namespace members {
 bool checklive(SectState& sect, int p0n);
 // The same for a person in hand: the scans over the day's members test it without a lookup.
 bool checklive(person& p);
+// sect.persons0 anew: the present living members as they stand now, in id order; and
+// everybody in `everyone`, in id order, in the same walk (the tick's pass list).
+void listpresent(SectState& sect, std::vector<person*>& everyone);
 // The same, but one away on an event still counts.
 bool checklivewithonevent(SectState& sect, int p0n);
 bool checkguestlive(SectState& sect, int p0n);

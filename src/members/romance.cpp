@@ -232,14 +232,14 @@ bool admirergift(SectState& sect, person& p) {
     }
   } else if (roll(0.7f)) {
     // Every candidate draws, but only those with an artifact to spare are searched for one.
-    const std::vector<int> givers = adventure::spareowners(sect);
+    const adventure::SpareArtifacts spares(sect);
     const Sex sex = p.sex();
     for (auto [pid, other] : sect.persons0) {
       if (!members::checklive(*other) || other->sex() == sex) continue;
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
       if (members::checkrela(sect, p, *other, 0) || pid == p.id || !roll(0.3f)) continue;
-      if (!std::binary_search(givers.begin(), givers.end(), pid)) continue;
+      if (!spares.any(*other)) continue;
       if (equip* e = adventure::freeequip(sect, pid, p.id)) {
         g = other;
         a = e;

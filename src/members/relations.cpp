@@ -57,7 +57,7 @@ void listpresent(SectState& sect, std::vector<person*>& everyone) {
   for (const auto& [id, p] : sect.persons) {
     everyone.push_back(p.get());
     // -1 names nobody, even as a key.
-    if (id != -1 && checklive(*p)) sect.persons0.emplace_hint(sect.persons0.end(), id, p.get());
+    if (id != -1 && checklive(*p)) sect.persons0.append(id, p.get());
   }
 }
 

@@ -45,13 +45,7 @@ struct Sect {
 
   // The marks the pass leaves go undrawn.
   void pass() {
-    state.persons0.clear();
-    people.clear();
-    for (const auto& [id, p] : state.persons) {
-      people.push_back(p.get());
-      if (members::checklive(state, id))
-        state.persons0.emplace_hint(state.persons0.end(), id, p.get());
-    }
+    members::listpresent(state, people);
     for (person* p : people) {
       if (p->ispet || !p->live() || (p->leave() && !p->guest())) continue;
       p->cday(state);

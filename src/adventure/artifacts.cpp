@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/codes.h"
 #include "core/convert.h"
@@ -18,6 +19,11 @@
 #include "platform/random.h"
 
 namespace {
+
+// An artifact of `slot` its owner could hand on: undamaged and not worn.
+bool spare(const equip& e, const person& owner, int slot) {
+  return !e.mar && e.id != owner.equip[slot];
+}
 
 constexpr int kTopLevel = 7;
 constexpr int kIdsPerLevel = 10000;
@@ -130,11 +136,26 @@ equip* freeequip(SectState& sect, int p0n, int p1n) {
   for (int type = 0; type < kSlotCount; ++type) {
     for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it) {
       equip& e = *it->second;
-      if (e.owner() == p0n && !e.mar && e.id != owner.equip[type] && receiver.ccond(sect, e.cond))
-        return &e;
+      if (e.owner() == p0n && spare(e, owner, type) && receiver.ccond(sect, e.cond)) return &e;
     }
   }
   return nullptr;
+}
+
+SpareArtifacts::SpareArtifacts(const SectState& sect) {
+  for (int type = 0; type < kSlotCount; ++type)
+    for (const auto& [id, e] : sect.equips[type])
+      if (e->owner() >= 0 && !e->mar) owned_.push_back({e->owner(), type, e.get()});
+  std::sort(owned_.begin(), owned_.end(),
+            [](const owned& a, const owned& b) { return a.owner < b.owner; });
+}
+
+bool SpareArtifacts::any(const person& owner) const {
+  auto first = std::lower_bound(owned_.begin(), owned_.end(), owner.id,
+                                [](const owned& o, int id) { return o.owner < id; });
+  for (auto it = first; it != owned_.end() && it->owner == owner.id; ++it)
+    if (spare(*it->artifact, owner, it->slot)) return true;
+  return false;
 }
 
 equip& goldequip(SectState& sect, int lv) {

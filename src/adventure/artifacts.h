@@ -1,6 +1,9 @@
 #pragma once
 // Artifacts made, handed on and granted by the heavenly ladder.
+#include <vector>
+
 struct equip;
+struct person;
 class SectState;
 
 namespace adventure {
@@ -10,6 +13,23 @@ namespace adventure {
 equip& createquip(SectState& sect, int lv, int maker, int type0);
 // The best artifact p0n owns and does not wear that p1n may use; nullptr for none.
 equip* freeequip(SectState& sect, int p0n, int p1n);
+// The undamaged artifacts somebody owns, gathered by owner in one pass, so that a scan of
+// many givers asks freeequip only of those who have one to spare. Good while no artifact
+// changes hands or state.
+class SpareArtifacts {
+ public:
+  explicit SpareArtifacts(const SectState& sect);
+  // Whether freeequip could find one of owner's for somebody: undamaged and not worn.
+  bool any(const person& owner) const;
+
+ private:
+  struct owned {
+    int owner;
+    int slot;
+    const equip* artifact;
+  };
+  std::vector<owned> owned_;  // by owner
+};
 // The heavenly artifact of ladder step 1..9, stored under its fixed id.
 equip& goldequip(SectState& sect, int lv);
 

@@ -4,6 +4,7 @@
 // (members/, economy/, adventure/, chronicle/) work on it; the screens draw it and read the
 // marks below once a frame. Nothing here includes the platform's scene.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -67,6 +68,27 @@ struct SectMarks {
   }
 };
 
+// The present living members of a tick, by id: a list sorted by id, since every scan of
+// the day walks it from the start and it is made anew each tick.
+class PresentMembers {
+ public:
+  using value_type = std::pair<int, person*>;
+
+  // After every id held, as the tick lists them.
+  void append(int id, person* p) { list_.emplace_back(id, p); }
+  // The entry of id, made in its place if missing.
+  person*& operator[](int id);
+  std::size_t count(int id) const;
+  std::size_t size() const { return list_.size(); }
+  bool empty() const { return list_.empty(); }
+  void clear() { list_.clear(); }
+  auto begin() const { return list_.cbegin(); }
+  auto end() const { return list_.cend(); }
+
+ private:
+  std::vector<value_type> list_;
+};
+
 class SectState {
  public:
   SectState();
@@ -75,7 +97,7 @@ class SectState {
   SectState& operator=(const SectState&) = delete;
 
   std::map<int, std::unique_ptr<person>> persons;  // everybody ever met, by id (founder 0)
-  std::map<int, person*> persons0;                 // the present living members, this tick
+  PresentMembers persons0;                         // the present living members, this tick
   savestring personstring;                         // the save texts of persons
   std::array<std::map<int, std::unique_ptr<equip>>, kSlotCount> equips;  // artifacts, by Slot
   std::array<savestring, kSlotCount> equipstring;                        // their save texts

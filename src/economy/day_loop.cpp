@@ -62,12 +62,7 @@ void ctoday(SectState& sect) {
   // The pass walks the persons as they stand now: anyone born or recruited during it waits
   // for the next tick.
   std::vector<person*> pass;
-  pass.reserve(sect.persons.size());
-  sect.persons0.clear();
-  for (const auto& [id, p] : sect.persons) {
-    pass.push_back(p.get());
-    if (members::checklive(sect, id)) sect.persons0.emplace_hint(sect.persons0.end(), id, p.get());
-  }
+  members::listpresent(sect, pass);
 
   RealmCounts realms;
   int neimen = 0;

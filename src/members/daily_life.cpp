@@ -1,11 +1,13 @@
 // One tick of a person's life: the weapon spirit, experience and breakthroughs, ageing and
 // healing for everyone alive, then for members the cascade of rare events in its fixed
 // order, of which at most one happens per tick.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "adventure/artifacts.h"
 #include "chronicle/records.h"
@@ -182,6 +184,50 @@ constexpr std::array<liferow, 47> kRows = {{
     {.ticks = 3600, .happen = life::secondmarriagebreaks},
 }};
 
+// The traits the rows' chances depend on; nothing else in the traits changes a chance.
+constexpr std::array<Trait, 5> kChanceTraits = {Trait::HotTempered, Trait::Lucky, Trait::Beautiful,
+                                                Trait::Amorous, Trait::Plain};
+constexpr bool chancetrait(std::optional<Trait> t) {
+  return !t || std::find(kChanceTraits.begin(), kChanceTraits.end(), *t) != kChanceTraits.end();
+}
+static_assert(std::all_of(kRows.begin(), kRows.end(),
+                          [](const liferow& r) {
+                            return chancetrait(r.trait) && chancetrait(r.tenth);
+                          }),
+              "every trait a row's chance names is a chance trait");
+
+using rowchances = std::array<float, kRows.size()>;
+constexpr int kTableRealms = 10;  // the realms of the tables, 0..9
+
+// Every row's chance for a member's traits and realm. The cascade of every member asks
+// this, so the chances of each mix of the chance traits and each realm 0..9 are worked out
+// once; another realm (only a damaged save holds one) is worked out each time.
+rowchances chancesfor(std::uint32_t traits, int realm) {
+  auto work = [](std::uint32_t bits, int l) {
+    rowchances c;
+    for (std::size_t i = 0; i < kRows.size(); ++i) c[i] = chance(kRows[i], bits, l);
+    return c;
+  };
+  constexpr std::size_t kMixes = std::size_t{1} << kChanceTraits.size();
+  auto mixbits = [](std::size_t mix) {
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < kChanceTraits.size(); ++k)
+      if (mix >> k & 1u) bits |= 1u << to_int(kChanceTraits[k]);
+    return bits;
+  };
+  static const std::vector<rowchances> table = [&] {
+    std::vector<rowchances> t;
+    for (int l = 0; l < kTableRealms; ++l)
+      for (std::size_t mix = 0; mix < kMixes; ++mix) t.push_back(work(mixbits(mix), l));
+    return t;
+  }();
+  if (realm < 0 || realm >= kTableRealms) return work(traits, realm);
+  std::size_t mix = 0;
+  for (std::size_t k = 0; k < kChanceTraits.size(); ++k)
+    if (life::has(traits, kChanceTraits[k])) mix |= std::size_t{1} << k;
+  return table[static_cast<std::size_t>(realm) * kMixes + mix];
+}
+
 // The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
 // own, and every bonus tripled.
 void growspirit(SectState& sect, person& p) {
@@ -244,11 +290,10 @@ void memberday(SectState& sect, person& p) {
   checkpartner(sect, p);
   // A row that does not happen changes nothing, so traits and realm hold for the whole cascade.
   sc::Random& random = sc::random_source();
-  std::uint32_t traits = life::traitbits(p);
-  int realm = p.level_l();
-  for (const liferow& row : kRows) {
-    if (random.value() >= chance(row, traits, realm)) continue;
-    if (row.happen(sect, p)) return;
+  const rowchances chances = chancesfor(life::traitbits(p), p.level_l());
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (random.value() >= chances[i]) continue;
+    if (kRows[i].happen(sect, p)) return;
   }
 }
 

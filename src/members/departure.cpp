@@ -138,7 +138,7 @@ void givebirth(SectState& sect, person& mother) {
 // Brought back by the first suitable active member who agrees.
 void broughtback(SectState& sect, person& p) {
   for (auto [pid, other] : sect.persons0) {
-    if (!members::checklive(sect, pid) || other->level_l() < p.level_l() || holds(p.enemy, pid))
+    if (!members::checklive(*other) || other->level_l() < p.level_l() || holds(p.enemy, pid))
       continue;
     int w = life::workplace(*other);
     if (w != -1 && w != 0 && w != 2) continue;
@@ -156,7 +156,7 @@ void broughtback(SectState& sect, person& p) {
 void backwithcompanion(SectState& sect, person& p) {
   int found = -1;
   for (auto [pid, other] : sect.persons0) {
-    if (members::checklive(sect, pid) && life::roll(0.1f)) {
+    if (members::checklive(*other) && life::roll(0.1f)) {
       found = pid;
       break;
     }

@@ -35,7 +35,7 @@ bool present(SectState& sect, int id) {
 template <class Fits, class Chance>
 person* firstmember(SectState& sect, Fits fits, Chance chance) {
   for (auto [pid, p] : sect.persons0)
-    if (present(sect, pid) && fits(*p) && roll(chance(*p))) return p;
+    if (members::checklive(*p) && fits(*p) && roll(chance(*p))) return p;
   return nullptr;
 }
 

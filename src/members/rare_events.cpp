@@ -262,9 +262,9 @@ bool newenemy(SectState& sect, person& p) {
     return true;
   }
   for (auto [pid, other] : sect.persons0) {
-    if (!members::checklive(sect, pid) || other->level_l() != p.level_l()) continue;
+    if (!members::checklive(*other) || other->level_l() != p.level_l()) continue;
     if (holds(p.enemy, pid) || holds(p.refriends, pid) || holds(p.friends, pid)) continue;
-    if (pid == p.master || members::checkrela(sect, pid, p.id, 2) || isleader(*other)) continue;
+    if (pid == p.master || members::checkrela(sect, *other, p, 2) || isleader(*other)) continue;
     if (other->hastag(Trait::Kindhearted)) continue;
     if (!roll(other->hastag(Trait::HotTempered) ? 0.1f : 0.01f)) continue;
     p.setenemy(sect, pid);

@@ -22,14 +22,18 @@ void addonce(std::vector<int>& list, int id) {
   if (!holds(list, id)) list.push_back(id);
 }
 
-// The person of p0n, or null for -1 or an id not held. An ascended person is marked dead
-// (once: a record already marked is not marked changed again).
+// An ascended person is marked dead (once: a record already marked is not marked changed
+// again).
+void settleascended(person& p) {
+  if (p.fly() && p.live()) p.set_live(false);
+}
+
+// The person of p0n, or null for -1 or an id not held; settled as above.
 person* present(SectState& sect, int p0n) {
   auto it = sect.persons.find(p0n);
   if (p0n == -1 || it == sect.persons.end()) return nullptr;
-  person& p = *it->second;
-  if (p.fly() && p.live()) p.set_live(false);
-  return &p;
+  settleascended(*it->second);
+  return it->second.get();
 }
 
 }  // namespace
@@ -38,7 +42,23 @@ namespace members {
 
 bool checklive(SectState& sect, int p0n) {
   person* p = present(sect, p0n);
-  return p && !p->ispet && p->live() && !p->leave() && !p->onevent && !p->guest();
+  return p && checklive(*p);
+}
+
+bool checklive(person& p) {
+  settleascended(p);
+  return !p.ispet && p.live() && !p.leave() && !p.onevent && !p.guest();
+}
+
+void listpresent(SectState& sect, std::vector<person*>& everyone) {
+  everyone.clear();
+  everyone.reserve(sect.persons.size());
+  sect.persons0.clear();
+  for (const auto& [id, p] : sect.persons) {
+    everyone.push_back(p.get());
+    // -1 names nobody, even as a key.
+    if (id != -1 && checklive(*p)) sect.persons0.append(id, p.get());
+  }
 }
 
 bool checklivewithonevent(SectState& sect, int p0n) {
@@ -61,20 +81,29 @@ bool checklive0(const SectState& sect, int p0n) {
 
 bool checkrela(const SectState& sect, int p0n, int p1n, int type) {
   if (p0n == p1n) return true;
-  const person& a = *sect.persons.at(p0n);
-  const person& b = *sect.persons.at(p1n);
+  return checkrela(sect, *sect.persons.at(p0n), *sect.persons.at(p1n), type);
+}
+
+bool checkrela(const SectState& sect, const person& a, const person& b, int type) {
+  const int p0n = a.id, p1n = b.id;
+  if (p0n == p1n) return true;
   if (type >= 1 && (b.master == p0n || a.master == p1n)) return true;
   if (type >= 2 && b.partner == p0n) return true;
   if (a.father == p1n || a.mother == p1n || b.father == p0n || b.mother == p0n) return true;
   // Siblings are known through the mother only.
   if (a.mother != -1 && holds(sect.persons.at(a.mother)->children, p1n)) return true;
   if (b.mother != -1 && holds(sect.persons.at(b.mother)->children, p0n)) return true;
-  return checkrela0(sect, p0n, p1n) || checkrela0(sect, p1n, p0n);
+  return checkrela0(sect, a, p1n) || checkrela0(sect, b, p0n);
 }
 
 bool checkrela0(const SectState& sect, int p2, int p3) {
-  for (int c : sect.persons.at(p2)->children) {
-    if (holds(sect.persons.at(c)->children, p3) || checkrela0(sect, c, p3)) return true;
+  return checkrela0(sect, *sect.persons.at(p2), p3);
+}
+
+bool checkrela0(const SectState& sect, const person& p2, int p3) {
+  for (int c : p2.children) {
+    const person& child = *sect.persons.at(c);
+    if (holds(child.children, p3) || checkrela0(sect, child, p3)) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 // dead partner.
 #include "members/romance.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -102,7 +103,8 @@ template <class Fits>
 person* scanorvisitor(SectState& sect, person& p, Fits fits, Origin hifaction) {
   if (roll(0.7f)) {
     for (auto [pid, other] : sect.persons0) {
-      if (!present(sect, pid) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f)) continue;
+      if (!members::checklive(*other) || !fits(*other) || holds(p.enemy, pid) || !roll(0.1f))
+        continue;
       return pid == p.id ? nullptr : other;
     }
     return nullptr;
@@ -229,11 +231,15 @@ bool admirergift(SectState& sect, person& p) {
       a = adventure::freeequip(sect, g->id, p.id);
     }
   } else if (roll(0.7f)) {
+    // Every candidate draws, but only those with an artifact to spare are searched for one.
+    const adventure::SpareArtifacts spares(sect);
+    const Sex sex = p.sex();
     for (auto [pid, other] : sect.persons0) {
-      if (!present(sect, pid) || other->sex() == p.sex()) continue;
+      if (!members::checklive(*other) || other->sex() == sex) continue;
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
-      if (members::checkrela(sect, p.id, pid, 0) || pid == p.id || !roll(0.3f)) continue;
+      if (members::checkrela(sect, p, *other, 0) || pid == p.id || !roll(0.3f)) continue;
+      if (!spares.any(*other)) continue;
       if (equip* e = adventure::freeequip(sect, pid, p.id)) {
         g = other;
         a = e;
@@ -421,8 +427,8 @@ bool matchmaking(SectState& sect, person& p) {
   person* x = nullptr;
   if (roll(0.7f)) {
     for (auto [pid, o] : sect.persons0) {
-      if (!present(sect, pid) || o->level_l() != l || holds(p.enemy, pid)) continue;
-      if (members::checkrela(sect, p.id, pid, 2) || o->master == p.id || p.master == pid) continue;
+      if (!members::checklive(*o) || o->level_l() != l || holds(p.enemy, pid)) continue;
+      if (members::checkrela(sect, p, *o, 2) || o->master == p.id || p.master == pid) continue;
       if (!lovesnobody(*o) || o->hastag(Trait::HotTempered) || o->hastag(Trait::Celibate) ||
           o->sex() == p.sex())
         continue;
@@ -608,7 +614,7 @@ bool apprenticematch(SectState& sect, person& p) {
     if (!present(sect, *it) || !roll(0.1f)) continue;
     person& b = at(sect, *it);
     if (!opentolove(b) || b.sex() == a.sex() || holds(b.enemy, a.id)) continue;
-    if (members::checkrela(sect, a.id, b.id, 0) || b.age() <= 14 || b.partner != -1) continue;
+    if (members::checkrela(sect, a, b, 0) || b.age() <= 14 || b.partner != -1) continue;
     b.setfriends(sect, a.id);
     tellall(sect, Chronicle::ApprenticesMatched, {a.id, p.id, b.id}, {&a, &b});
     return true;
@@ -656,7 +662,7 @@ bool lookalike(SectState& sect, person& p) {
   for (auto [mid, m] : sect.persons0) {
     if (m->sex() != q.sex() || facepart(*m, "eye") != facepart(q, "eye")) continue;
     if (m->level_l() > p.level_l() || m->age() >= p.age() || m->partner != -1) continue;
-    if (!roll(0.3f) || members::checkrela(sect, p.id, mid, 0)) continue;
+    if (!roll(0.3f) || members::checkrela(sect, p, *m, 0)) continue;
     p.setfriends0(sect, mid);
     tellall(
         sect,

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,75 @@ TEST_F(ArtifactsTest, GiftSearch) {
   sect.equips[2].at(30)->_owner = -2;
   sect.equips[2].at(31)->_owner = -2;
   EXPECT_EQ(adventure::freeequip(sect, giver.id, taker.id), nullptr);
+}
+
+// The gift search's gathering of spare artifacts against a plain search of every artifact,
+// for every person, after each way the game moves an artifact or changes its state.
+TEST_F(ArtifactsTest, SpareArtifactsAgreeWithAFullSearchAsArtifactsChangeHands) {
+  person& master = add(Sex::Male);
+  person& apprentice = add(Sex::Female);
+  person& other = add(Sex::Male);
+  apprentice.setmaster(sect, master.id);
+  std::vector<equip*> made;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int k = 0; k < 2; ++k) {
+      equip& e = adventure::createquip(sect, 1, -1, slot);
+      e.cond = {};  // anybody may use it, so that the gift search decides by owner alone
+      made.push_back(&e);
+    }
+  }
+  auto spare = [&](const person& p) {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      for (const auto& [id, e] : sect.equips[slot])
+        if (e->owner() == p.id && !e->mar && p.equip[slot] != id) return true;
+    return false;
+  };
+  auto expectagree = [&](const char* after) {
+    const adventure::SpareArtifacts spares(sect);
+    for (const auto& [id, p] : sect.persons) {
+      EXPECT_EQ(spares.any(*p), spare(*p)) << after << ": person " << id;
+      for (const auto& [rid, r] : sect.persons)
+        if (adventure::freeequip(sect, id, rid)) {
+          EXPECT_TRUE(spares.any(*p)) << after;
+        }
+    }
+  };
+  struct step {
+    const char* what;
+    std::function<void()> run;
+    std::set<int> holders;  // who has an artifact to spare after it
+  };
+  equip& weapon = *made[0];
+  const std::vector<step> steps = {
+      {"all in the storehouse", [] {}, {}},
+      {"given",
+       [&] {
+         for (equip* e : made) e->set_owner(sect, master.id);
+       },
+       {master.id}},
+      {"one worn", [&] { master.setequip(sect, weapon.type, weapon.id); }, {master.id}},
+      {"one damaged", [&] { made[1]->set_mar(true); }, {master.id}},
+      {"taken off", [&] { master.setequip(sect, weapon.type, -1); }, {master.id}},
+      {"mended", [&] { made[1]->set_mar(false); }, {master.id}},
+      {"one sold", [&] { made[2]->set_owner(sect, -2); }, {master.id}},
+      {"passed on at death",
+       [&] {
+         master.setequip(sect, weapon.type, weapon.id);
+         master.set_live(false);
+         master.dead(sect, -1);
+       },
+       {apprentice.id}},
+      {"the heir leaves", [&] { apprentice.leavec0(sect); }, {}},
+      {"given again", [&] { made[3]->set_owner(sect, other.id); }, {other.id}},
+  };
+  for (const step& s : steps) {
+    s.run();
+    expectagree(s.what);
+    std::set<int> holders;
+    for (const auto& [id, p] : sect.persons)
+      if (spare(*p)) holders.insert(id);
+    EXPECT_EQ(holders, s.holders) << s.what;
+  }
 }
 
 class ManualsTest : public MembersTest {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "members/daily_life.h"
+#include "members/generation.h"
 #include "members/relations.h"
+#include "members/romance.h"
 #include "members_fixture.h"
 
 namespace {
@@ -84,6 +87,53 @@ TEST_F(RelationsTest, AscendedPersonIsMarkedDead) {
   p.onchange = false;
   EXPECT_FALSE(members::checkguestlive(sect, p.id));
   EXPECT_FALSE(p.onchange);  // marked once, not at every later test
+}
+
+// The tick's list of present members against the presence test of every person, after
+// the game's own ways in and out of presence.
+TEST_F(RelationsTest, TheDaysListHoldsExactlyThePresentInIdOrder) {
+  auto ps = people(6);
+  ps[1]->set_live(false);
+  ps[1]->dead(sect, -1);
+  ps[2]->set_leave(true);
+  ps[2]->set_live(false);
+  ps[2]->leavec(sect, -1);
+  life::hold(*ps[3]);
+  ps[4]->set_fly(true);
+  life::newvisitor(sect, Sex::Female, 0, Origin::Charmer, false, 1);
+  members::creatperson(sect, Sex::Male, 2);
+
+  std::vector<person*> everyone;
+  members::listpresent(sect, everyone);
+  std::vector<int> present, all;
+  for (const auto& [id, p] : sect.persons) {
+    all.push_back(id);
+    if (members::checklive(sect, id)) present.push_back(id);
+  }
+  std::vector<int> listed, walked;
+  for (auto [id, p] : sect.persons0) {
+    EXPECT_EQ(p, sect.persons.at(id).get());
+    listed.push_back(id);
+  }
+  for (const person* p : everyone) walked.push_back(p->id);
+  EXPECT_EQ(listed, present);
+  EXPECT_EQ(listed, (std::vector<int>{0, 5, 7}));
+  EXPECT_EQ(walked, all);
+  EXPECT_FALSE(ps[4]->live());  // the ascended one marked dead on the way
+}
+
+TEST_F(RelationsTest, PresentMembersStayInIdOrderWhateverTheOrderOfEntry) {
+  auto ps = people(4);
+  for (int id : {3, 0, 2}) sect.persons0[id] = ps[id];
+  sect.persons0[2] = ps[2];
+  std::vector<int> ids;
+  for (auto [id, p] : sect.persons0) {
+    EXPECT_EQ(p, ps[id]);
+    ids.push_back(id);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(sect.persons0.count(2), 1u);
+  EXPECT_EQ(sect.persons0.count(1), 0u);
 }
 
 TEST_F(RelationsTest, ApprenticesCountOnlyThePresent) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/dns.h"
 #include "core/root.h"
@@ -57,7 +59,10 @@ void Dialogs::showtip(const std::string& tip) {
   sc::Node& helps = *found;
   helps.set_active(true);
   sc::Text& text = label(helps, "Image/Text");
-  text.set_text(tip);
+  // A tip written line by line ends on a break: the dialog fits its lines, not an empty one.
+  std::string_view lines = tip;
+  while (lines.ends_with('\n')) lines.remove_suffix(1);
+  text.set_text(std::string(lines));
   sc::Node& image = *helps.find("Image");
   image.rect.size.y = text.preferred_height() + 40;
 }

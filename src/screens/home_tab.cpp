@@ -149,6 +149,8 @@ void HomeTab::showcrect0() {
   }
   showmakedan();
   showmakeequip();
+  // The numbers too, not only from the first tick on: a sect loaded paused shows them.
+  showcrect00();
 }
 
 void HomeTab::showjob1() {

@@ -16,7 +16,8 @@ class HomeTab : public Screen {
  public:
   using Screen::Screen;
 
-  // Captions, handlers, the leader, the fight target and state, the workshop rows.
+  // Captions, handlers, the leader, the fight target and state, the workshop rows, and the
+  // numbers showcrect00 keeps.
   void showcrect0();
   // The leader's numbers, the tournament button, the danger mark, the fight's bar (a decided
   // fight ends here), the workshop's numbers.

@@ -28,8 +28,9 @@ struct Amount {
   int count;
   const char* caption;
 };
+// A million reads 百万: "+100万" would not fit its button.
 constexpr std::array<Amount, 4> kAmounts = {
-    {{1, "1"}, {100, "100"}, {10000, "1万"}, {1000000, "100万"}}};
+    {{1, "1"}, {100, "100"}, {10000, "1万"}, {1000000, "百万"}}};
 
 std::string rowname(econ::Ware ware, int grade) {
   return textkey(ware == econ::Ware::Herb ? "b1/g" : "b1/r", grade);

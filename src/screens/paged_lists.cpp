@@ -28,8 +28,9 @@ constexpr const char* kPersonRow = "choosemasterbt1";
 constexpr const char* kBlankRow = "choosemasterbt0";
 constexpr const char* kChooser = "listsolo";
 constexpr int kAdultAge = 15;
-// A row of a post chooser whose person holds that post already.
-constexpr sc::Color kHoldsPost{150, 245, 255, 255};
+// A row of a post chooser whose person holds that post already: a jade row, light text
+// still readable on it.
+constexpr sc::Color kHoldsPost{44, 92, 78, 255};
 
 float viewheight(const sc::Node& content) {
   return content.parent() ? content.parent()->resolved_size().y : 0;
@@ -184,7 +185,7 @@ void PersonList::fillrow(sc::Node& row, const person& p, int type) {
   } else if (type == kMaster) {
     auto held = sect.legacys.find(p.legacy());
     const std::string inheritance =
-        held == sect.legacys.end() ? dns::af["pblank1"] : held->second->_name;
+        held == sect.legacys.end() ? dns::af["pblank1"] : held->second->name();
     text = dns::textkey(level, " ", relinggen(p), " ", dns::af["infot19"], " ", inheritance);
   } else if (type == kSuccessor) {
     text = dns::textkey(title, " ", level, " ", relinggen(p));

@@ -105,17 +105,23 @@ void Storehouse::showcrect3title() {
   crect3page = std::clamp(crect3page, 0, kPages - 1);
   const int p = crect3page;
   if (auto* view = page->find("rect")->get<sc::ScrollView>()) view->set_normalized_position({0, 1});
-  if (p >= kFirstTypePage && p < kDamagedPage) {
-    showlist(p, typeentries(sect, p - kFirstTypePage));
-  } else if (p == kDamagedPage) {
-    showlist(p, damagedentries(sect));
+  // An artifact page with no row says so.
+  bool empty = false;
+  if (p >= kFirstTypePage && p <= kDamagedPage) {
+    std::vector<ArtifactList::Entry> entries =
+        p == kDamagedPage ? damagedentries(sect) : typeentries(sect, p - kFirstTypePage);
+    empty = entries.empty();
+    showlist(p, std::move(entries));
   } else if (p == kShopPage) {
     if (!root.screens().game_server.checknet()) {
-      root.screens().dialogs.showtip(af["helpnonet"]);
+      // Told to a player who looks at the tab; a rebuild under another tab (a new language)
+      // leaves the test to the tab's next showing.
+      if (page->active_self()) root.screens().dialogs.showtip(af["helpnonet"]);
       return;
     }
     root.screens().game_server.getv();
   }
+  settext(*page, "empty", empty ? af["crect3empty"] : "");
   settext(*page, "title/titlebt/Text", pagetitle(p));
   setactive(*page, "title/text0", p == kShopPage);
   for (int i = 0; i < kPages; ++i) setactive(*blocks, textkey("block", i), i == p);

@@ -26,7 +26,7 @@ class Storehouse : public Screen {
   // sub-page.
   void showcrect3();
   // Shows sub-page crect3page, scrolled to the top. The shop needs the network: without it
-  // a tip, and the page shown before stays in view.
+  // a tip while the tab shows, and the page shown before stays in view.
   void showcrect3title();
   // Opens the list of the eight sub-pages.
   void showcrect3titlechoose();

@@ -253,6 +253,8 @@ const std::vector<KeyFamily> kKeyFamilies = {
     {"closebt", {}},
     {"crect2title", {{1, 2}}},
     {"crect2empty", {}},
+    // the storehouse: an artifact page with nothing on it
+    {"crect3empty", {}},
 };
 
 std::vector<std::string> all_keys() {

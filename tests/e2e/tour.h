@@ -18,16 +18,20 @@
 #include "core/root.h"
 #include "core/save_files.h"
 #include "e2e/e2e_support.h"
+#include "platform/animator.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
 #include "platform/input_field.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene_loader.h"
+#include "platform/scroll_view.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 
 namespace tour {
+
+inline constexpr const char* kPauseButton = "Canvas/lrect/content/text1/pausebt";
 
 class TourRun : public ::testing::Test {
  protected:
@@ -77,21 +81,44 @@ class TourRun : public ::testing::Test {
     const sc::Text* t = at(path).get<sc::Text>();
     return t ? t->text() : std::string();
   }
-  // A click at the centre of a control the player can see and reach, then the frames that
-  // handle it.
-  void click(const std::string& path) {
+  // A click on a control the player can see and reach, then the frames that handle it: at
+  // its centre, or at (fx, fy) of its size from its top-left, away from a button inside it.
+  void click(const std::string& path, float fx = 0.5f, float fy = 0.5f) {
     engine->run_frames(1);
     ASSERT_TRUE(shown(path)) << path;
-    click(at(path));
+    click(at(path), fx, fy);
   }
   // The same for a control found otherwise (one of siblings sharing a name).
-  void click(sc::Node& control) {
+  void click(sc::Node& control, float fx = 0.5f, float fy = 0.5f) {
     ASSERT_TRUE(control.active_in_hierarchy()) << control.path();
     const sc::Rect& r = control.world_rect();
-    const sc::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    ASSERT_EQ(engine->hit_test(centre), &control) << control.path() << " is covered";
-    engine->tap(centre);
+    const sc::Vec2 point{r.x + r.w * fx, r.y + r.h * fy};
+    const sc::Node* hit = engine->hit_test(point);
+    ASSERT_EQ(hit, &control) << control.path() << " is covered by "
+                             << (hit ? hit->path() : "nothing");
+    engine->tap(point);
     engine->run_frames(2);
+  }
+  // Wheel notches over the list that holds the control until the whole of it is in view.
+  void reveal(const std::string& path) {
+    engine->run_frames(1);
+    sc::Node* view = &at(path);
+    while (view && !view->get<sc::ScrollView>()) view = view->parent();
+    ASSERT_TRUE(view) << path << " is in no list";
+    for (int notch = 0; notch < 200; ++notch) {
+      const sc::Rect& shown = view->world_rect();
+      const sc::Rect& r = at(path).world_rect();
+      float wheel = 0;
+      if (r.y < shown.y)
+        wheel = 1;
+      else if (r.y + r.h > shown.y + shown.h)
+        wheel = -1;
+      if (wheel == 0) return;
+      engine->post_event(
+          {sc::InputEvent::Kind::Wheel, {shown.x + shown.w / 2, shown.y + shown.h / 2}, wheel, ""});
+      engine->run_frames(1);
+    }
+    ADD_FAILURE() << path << " never came into view";
   }
   // Typed into an input field as a player types: a tap, the old text erased, the new one
   // and Return.
@@ -104,10 +131,20 @@ class TourRun : public ::testing::Test {
     engine->post_event({sc::InputEvent::Kind::KeyDown, {}, 0, "Return"});
     engine->run_frames(1);
   }
-  // build/screens/tour_NN_<what>.png, after the frames that settle the layout (fewer for
-  // what shows only a few frames).
-  void shot(int number, const std::string& what, int settle = 6) {
+  // The pause button pressed when time runs.
+  void pause() {
+    if (root->onloop()) click(kPauseButton);
+    ASSERT_FALSE(root->onloop());
+  }
+
+  // build/screens/tour_NN_<what>.png, after the frames that settle the layout and end a
+  // button's or popup's tween (0.12 s) and the start-up fade; fewer for what shows only a
+  // few frames.
+  void shot(int number, const std::string& what, int settle = 10) {
     engine->run_frames(settle);
+    const sc::Node* mask = engine->root().find("Canvas2/mask");
+    const auto* fade = mask ? mask->get<sc::Animator>() : nullptr;
+    for (int frame = 0; fade && fade->playing() && frame < 120; ++frame) engine->run_frames(1);
     std::ostringstream name;
     name << "tour_" << std::setw(2) << std::setfill('0') << number << "_" << what << ".png";
     EXPECT_TRUE(engine->screenshot((sc::e2e::screens_dir() / name.str()).string())) << name.str();
@@ -116,6 +153,13 @@ class TourRun : public ::testing::Test {
   // The two halves of the tour, in the order a player meets them.
   void places();
   void people();
+  // The places' stops.
+  void first_run();
+  void home_tab();
+  void sect_page();
+  void portraits();
+  void storehouse();
+  void settings();
 
   // The people's steps (tour_people.cpp).
   void settle();

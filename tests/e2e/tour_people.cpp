@@ -129,6 +129,7 @@ void TourRun::people() {
   ASSERT_FALSE(leader.books.empty());
 
   // The leader's panel from the home tab.
+  reveal("Canvas/crect0/content/block0/namebt");  // the home tab may be scrolled down
   ontopanel("Canvas/crect0/content/block0/namebt", leaderid);
   if (HasFatalFailure()) return;
   const std::string c = kContent;

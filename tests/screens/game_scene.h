@@ -15,6 +15,12 @@ class GameScene : public support::SceneTest {
     engine.run_frames(1);  // the controller's start step
   }
 
+  // A text as the tip dialog shows it: without the break its last line ends on.
+  static std::string astip(std::string text) {
+    while (text.ends_with('\n')) text.pop_back();
+    return text;
+  }
+
   // The clips started since the fixture began, by resource file ("se/bt.wav"), in order.
   std::vector<std::string> played() const { return support::clips_played(*backend); }
 };

@@ -2,6 +2,7 @@
 // bar and reward tip, the gather buttons, the workshop's arrows and start buttons, the
 // fight-team panel, the elixir list and the tournament's card.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,9 @@ TEST_F(HomeTabScene, TheTickRetestsTheOpenElixirListByItsOwnCondition) {
 TEST_F(HomeTabScene, TheMasterChooserOffersOnlyMastersWithRoomAndClearsTheChoice) {
   person& elder = add(3);
   add(0);  // realm 0 takes no apprentice
+  // The elder holds an inheritance whose name is built on first use, as a loaded one is.
+  sect().legacys[0] = std::make_unique<legacy>();
+  elder._legacy = 0;
   sect().ints["waimen"] = 3;
   sect().ints["championtime"] = 1;
   sect().ints["freeequip"] = 1;
@@ -330,6 +334,8 @@ TEST_F(HomeTabScene, TheMasterChooserOffersOnlyMastersWithRoomAndClearsTheChoice
     if (row->name().starts_with("bt")) rows.push_back(row->name());
   // The leader (realm 2) and the elder have room; the novice and the winner have none.
   EXPECT_EQ(rows, (std::vector<std::string>{"btblank", "bt0", textkey("bt", elder.id)}));
+  const std::string row = text(popup(textkey("listsolo/rect/content/bt", elder.id, "/Text")));
+  EXPECT_TRUE(row.ends_with(dns::af["infot19"] + " " + dns::af["legacyname"])) << row;
   tap(textkey("Canvas1/listsolo/rect/content/bt", elder.id));
   EXPECT_EQ(sect().persons.at(sect().champion)->master, elder.id);
   tap("Canvas1/getdisciple/Image/choosebt");

@@ -424,7 +424,7 @@ TEST_F(LinkText, ItemLinksShowTheirNameAndTipTheirEffects) {
     Tapped t = tappiece(1);
     EXPECT_EQ(t.clips, std::vector<std::string>{"se/bt.wav"}) << c.token;
     EXPECT_TRUE(tipshown()) << c.token;
-    EXPECT_EQ(tip(), c.tip) << c.token;
+    EXPECT_EQ(tip(), astip(c.tip)) << c.token;
     at("Canvas1/helps").set_active(false);
   }
 }

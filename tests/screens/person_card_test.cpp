@@ -36,7 +36,7 @@ TEST_F(PersonCardTest, TheCardShowsThePersonAndTheirSlots) {
   }
   EXPECT_EQ(text(c + "equip4/textbt/Text"), e.name());
   press(c + "equip4/textbt");
-  EXPECT_EQ(text("Canvas1/helps/Image/Text"), e.name() + "\n" + e.geteffs());
+  EXPECT_EQ(text("Canvas1/helps/Image/Text"), astip(e.name() + "\n" + e.geteffs()));
 }
 
 TEST_F(PersonCardTest, APetCardAndAPersonWithoutTraits) {

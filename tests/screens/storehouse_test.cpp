@@ -200,6 +200,20 @@ TEST_F(StorehouseScene, TheDamagedPageListsWornAndStoredOnesAndRemovesTheRightRo
   EXPECT_TRUE(rowsof(6).empty());
 }
 
+TEST_F(StorehouseScene, AnArtifactPageWithNoRowSaysSo) {
+  artifact(1, 3);
+  opentab();
+  EXPECT_EQ(text("Canvas/crect3/empty"), "") << "the elixirs";
+  struct Case {
+    int page;
+    bool empty;
+  };
+  for (Case c : {Case{1, true}, Case{2, false}, Case{6, true}, Case{0, false}}) {
+    choose(c.page);
+    EXPECT_EQ(text("Canvas/crect3/empty"), c.empty ? af["crect3empty"] : "") << c.page;
+  }
+}
+
 TEST_F(StorehouseScene, TheChooserListsEveryPageAndTheOpenPageStartsAnew) {
   for (int i = 0; i < 25; ++i) artifact(1, i % 8);
   opentab();
@@ -240,6 +254,12 @@ TEST_F(StorehouseScene, TheShopPageWithoutNetworkKeepsThePageShownBefore) {
   EXPECT_FALSE(shown("Canvas/crect3/title/text0"));
   EXPECT_EQ(visibleblocks(), before);
   at("Canvas1/helps").set_active(false);
+  // A rebuild under another tab, as a new language makes, tells nothing there.
+  sect().ints["page0"] = 4;
+  screens().main_frame.showtabs();
+  root->flashlan();
+  engine.run_frames(1);
+  EXPECT_FALSE(shown("Canvas1/helps"));
   // Shown again from the tab bar: the same test, the same tip.
   sect().ints["page0"] = 0;
   screens().main_frame.showtabs();

@@ -50,7 +50,7 @@ namespace {
 
 constexpr int kTicks = 200 * kTicksPerYear;
 constexpr int kStopTicks = kTicksPerYear / 2;
-constexpr int kPaintEvery = 12;       // frames
+constexpr int kPaintEvery = 60;       // frames
 constexpr int kPaintAfterOpen = 3;    // frames painted after each opening
 constexpr int kShotYear = 190;        // pages opened from then on are kept as pictures
 constexpr double kTickSeconds = 0.5;  // game speed 0

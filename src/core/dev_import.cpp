@@ -43,8 +43,9 @@ bool readrecords(std::map<int, std::unique_ptr<Record>>& records, savestring& ca
     if constexpr (requires { record->toface(); }) {
       if (!record->toface()) return false;
     }
-    texts.re.set(record->id, tojson(*record));
+    // Cached as the save caches a record it wrote: unchanged since.
     if constexpr (requires { record->onchange; }) record->onchange = false;
+    texts.re.set(record->id, tojson(*record));
     const int own = record->id;
     read[own] = std::move(record);
   }

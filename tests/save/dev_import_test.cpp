@@ -90,6 +90,27 @@ TEST_F(DevImport, ASectWrittenAsTablesComesBackWithItsCaches) {
   EXPECT_EQ(fresh.bookstring.valuetojson(), sect.bookstring.valuetojson());
 }
 
+// A table written by hand keeps the records' "onchange": true; the import caches each record
+// as the save caches one it wrote, unchanged since.
+TEST_F(DevImport, ARecordMarkedChangedIsCachedAsTheSaveCachesIt) {
+  int marked = 0;
+  for (json& type : tables["testsave/equips"])
+    for (auto& [key, record] : type.items()) {
+      record["onchange"] = true;
+      ++marked;
+    }
+  ASSERT_GT(marked, 0) << "the sect holds artifacts";
+  SectState& fresh = freshsect();
+  ASSERT_TRUE(import(fresh));
+  for (std::size_t t = 0; t < fresh.equips.size(); ++t)
+    for (const auto& [id, e] : fresh.equips[t]) {
+      EXPECT_FALSE(e->onchange) << t << "/" << id;
+      const std::string* cached = fresh.equipstring[t].re.find(id);
+      ASSERT_NE(cached, nullptr) << t << "/" << id;
+      EXPECT_EQ(*cached, tojson(*e)) << t << "/" << id;
+    }
+}
+
 TEST_F(DevImport, AMissingOrMalformedTableStopsTheImport) {
   struct Case {
     const char* table;

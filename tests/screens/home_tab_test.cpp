@@ -90,6 +90,11 @@ TEST_F(HomeTabScene, TheTournamentButtonShowsAndOpensByItsRule) {
     EXPECT_EQ(shown("block1/gametext"), !c.shown);
     if (c.shown) {
       EXPECT_EQ(pressable(home("block1/gamebt")), c.pressable);
+      // It leaves the block's help button whole, to be pressed all over.
+      engine.run_frames(1);
+      sc::Node& help = home("block1/helpbt");
+      const sc::Rect& r = help.world_rect();
+      EXPECT_EQ(engine.hit_test({r.x + r.w / 2, r.y + r.h * 0.8f}), &help);
     } else {
       EXPECT_EQ(text(home("block1/gametext")), dns::af["championtime"] + "1" + dns::af["s"]);
     }

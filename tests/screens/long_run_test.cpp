@@ -2,10 +2,7 @@
 // clock, every decision answered yes or no by a seeded coin through the game's own answers
 // and every dead leader succeeded: nothing breaks, every stock stays a number, ids stay
 // dense, posts and slots agree, the autosave keeps its interval.
-#include <cmath>
 #include <filesystem>
-#include <random>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,16 +16,13 @@
 #include "core/person.h"
 #include "core/root.h"
 #include "economy/day_loop.h"
-#include "economy/staffing.h"
-#include "economy/tick_lookups.h"
 #include "economy/timers.h"
 #include "economy/workshop.h"
 #include "members/relations.h"
-#include "members/succession.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "quiet_backend.h"
-#include "screens/screens.h"
+#include "seeded_player.h"
 #include "support/game_fixture.h"
 #include "support/sect_builder.h"
 #include "support/texts.h"
@@ -52,104 +46,13 @@ class LongRun : public testing::Test {
   }
   void TearDown() override { texts_.restore(); }
 
-  // The player's side of a tick, through the game's own answers: the decision on show
-  // answered yes or no by a seeded coin, a successor chosen as the successor list offers
-  // them when the leader is gone, and the end panel closed. An autosave that falls due then
-  // starts at the frame's end, as after an answer of the player's.
-  void answerqueue() {
-    if (sect.onloop() || sect.onsave || !sect.queuepass) return;
-    if (EventDialog& dialog = root.screens().event_dialog; dialog.waiting()) {
-      dialog.answer(coin(policy) == 1);
-      ++decisions;
-      return;
-    }
-    if (sect.flags["ondayevent"]) {
-      succession();
-      return;
-    }
-    members::closegameend(sect);
-  }
-
-  // The first member the successor list shows takes the leader's place.
-  void succession() {
-    int heir = -1;
-    for (const auto& [id, p] : sect.persons)
-      if (members::checklivewithonevent(sect, id) && p->age() >= 15) {
-        heir = id;
-        break;
-      }
-    ASSERT_NE(heir, -1) << "nobody is left to succeed the leader";
-    root.screens().succession.dischoosejob1(heir);
-    ++successions;
-  }
-
-  // The player's orders now and then: a fight against the first target, an elixir, and the
-  // sect page open every other decade (its refresh rewrites the line speeds each tick).
-  void orders(int time) {
-    sect.ints["page0"] = time / (10 * kTicksPerYear) % 2;
-    if (time % 97 == 0 && sect.ints["fightbar"] <= 0) {
-      sect.ints["fighttar"] = 0;
-      sect.ints["fightbar"] = dns::fighttime;
-    }
-    if (time % 53 == 0 && sect.ints["makeworktime5"] == 0) sect.ints["makeworktime5"] = 3;
-  }
-
-  void checkstate() {
-    for (const char* stock : {"money", "people", "moneyspeed", "peoplespeed"})
-      ASSERT_TRUE(std::isfinite(sect.floats[stock])) << stock;
-    for (int g = 0; g < 8; ++g) {
-      ASSERT_TRUE(std::isfinite(sect.floats[textkey("grass", g)])) << g;
-      ASSERT_TRUE(std::isfinite(sect.floats[textkey("rock", g)])) << g;
-    }
-    for (int n = 0; n < 11; ++n) ASSERT_TRUE(std::isfinite(sect.floats[textkey("dan", n)])) << n;
-    ASSERT_GE(sect.floats["money"], 0);
-
-    int expected = 0;
-    for (const auto& [id, p] : sect.persons) {
-      ASSERT_EQ(id, expected++) << "ids are dense";
-      ASSERT_EQ(p->id, id);
-      ASSERT_GE(p->level_l(), 0);
-      ASSERT_LE(p->level_l(), 9);
-      ASSERT_GE(p->atk(), 0) << id;
-    }
-    // Every work post is held in both places or in neither.
-    for (int n = 2; n <= 6; ++n) {
-      checkslot(n, textkey("work", n, "boss"));
-      for (int t = 0; t < econ::linecount(sect, n); ++t) {
-        checkslot(10 * n + t, textkey("work", n, "tar", t, "boss"));
-        for (int s = 0; s < econ::slotcount(sect, n, t); ++s)
-          checkslot(100 * n + 10 * t + s, textkey("work", n, "tar", t, "p", s));
-      }
-    }
-    for (const auto& [id, p] : sect.persons) {
-      if (!is_work_post(p->job())) continue;
-      const int code = to_int(p->job());  // worked out here by hand, against setjob
-      const std::string slot =
-          code < 10    ? textkey("work", code, "boss")
-          : code < 100 ? textkey("work", code / 10, "tar", code % 10, "boss")
-                       : textkey("work", code / 100, "tar", code % 100 / 10, "p", code % 10);
-      ASSERT_EQ(sect.ints[slot], id) << "post " << code;
-    }
-  }
-  void checkslot(int code, const std::string& slot) {
-    const int id = sect.ints[slot];
-    if (id == -1) return;
-    person* p = econ::personat(sect, id);
-    ASSERT_NE(p, nullptr) << slot;
-    ASSERT_EQ(to_int(p->job()), code) << slot;
-  }
-
   QuietBackend backend;
   sc::Engine engine{backend};
   sc::Node& canvas = engine.add_canvas("Canvas", 0);
   Root& root = canvas.add<Root>();
   SectState& sect = root.state();
   std::filesystem::path savedir;
-  int successions = 0;
-  std::mt19937 policy{20261229};
-  std::bernoulli_distribution coin_{0.5};
-  int coin(std::mt19937& g) { return coin_(g) ? 1 : 0; }
-  int decisions = 0;
+  SeededPlayer player{root};
 
  private:
   support::ShippedTexts texts_;
@@ -171,17 +74,21 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
     engine.advance(sc::Engine::kFixedStep);
     if (sect.onsave && !saving) saves.push_back(sect.ints["time"]);
     saving = sect.onsave;
-    answerqueue();
+    player.answerqueue();
     if (HasFatalFailure()) return;
-    if (sect.ints["time"] != before) orders(sect.ints["time"]);
+    if (const int time = sect.ints["time"]; time != before) {
+      // The sect page open every other decade: its refresh rewrites the line speeds each tick.
+      sect.ints["page0"] = time / (10 * kTicksPerYear) % 2;
+      player.orders(time);
+    }
     if (sect.ints["time"] / kTicksPerYear != lastyear) {
       lastyear = sect.ints["time"] / kTicksPerYear;
-      checkstate();
+      player.checkstate();
       if (HasFatalFailure()) return;
     }
     ASSERT_LT(engine.time(), kTicks * kTickSeconds * 2) << "the loop stalled";
   }
-  checkstate();
+  player.checkstate();
 
   // The first save comes with the first tick, then one every interval.
   ASSERT_FALSE(saves.empty());
@@ -192,9 +99,9 @@ TEST_F(LongRun, TwoHundredYearsOfAStaffedSect) {
 
   EXPECT_GT(sect.ints["waimen"], 60) << "the yearly intake came";
   RecordProperty("persons", static_cast<int>(sect.persons.size()));
-  RecordProperty("successions", successions);
-  RecordProperty("decisions", decisions);
-  EXPECT_GT(decisions, 0) << "two centuries bring the player questions";
+  RecordProperty("successions", player.successions);
+  RecordProperty("decisions", player.decisions);
+  EXPECT_GT(player.decisions, 0) << "two centuries bring the player questions";
 }
 
 // The player's home-tab orders: the automatic team sent against the next target when it
@@ -265,17 +172,17 @@ TEST_F(HomeOrders, TwoHundredYearsOfFightsTournamentsElixirsAndBrews) {
   while (sect.ints["time"] < kTicks) {
     const int before = sect.ints["time"];
     engine.advance(sc::Engine::kFixedStep);
-    answerqueue();
+    player.answerqueue();
     if (sect.ints["time"] != before) homeorders(sect.ints["time"]);
     if (sect.ints["time"] / kTicksPerYear != lastyear) {
       lastyear = sect.ints["time"] / kTicksPerYear;
-      checkstate();
+      player.checkstate();
       checkgear();
       if (HasFatalFailure()) return;
     }
     ASSERT_LT(engine.time(), kTicks * kTickSeconds * 2) << "the loop stalled";
   }
-  checkstate();
+  player.checkstate();
   checkgear();
   EXPECT_GT(tournaments, 0);
   EXPECT_GT(elixirs, 0);

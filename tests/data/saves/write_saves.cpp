@@ -16,19 +16,14 @@
 #include "core/items.h"
 #include "core/person.h"
 #include "core/root.h"
-#include "economy/day_loop.h"
-#include "economy/staffing.h"
-#include "economy/tick_lookups.h"
 #include "members/relations.h"
-#include "platform/button.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
-#include "platform/input_field.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/scene_loader.h"
 #include "screens/quiet_backend.h"
-#include "support/sect_builder.h"
+#include "support/founded_sect.h"
 
 namespace {
 
@@ -43,31 +38,6 @@ constexpr int kSoulLeft = 300;  // soul points before the spirit wakes
 constexpr int kTicks = 30 * kTicksPerYear;
 constexpr int kSaveFrames = 200;
 
-void press(Root& root, const std::string& path) {
-  root.find(path)->get<sc::Button>()->click();
-}
-
-void fill(Root& root, const std::string& caption, const std::string& text) {
-  root.find("startgame/content/" + caption + "/field")->get<sc::InputField>()->set_text(text);
-}
-
-// The founding screen of a first game filled in and confirmed, the opening fight won; then
-// the recruits and posts of a running sect, whose own leader hands the post back to the
-// founder.
-void found(sc::Engine& engine, Root& root) {
-  root.startgame9();
-  fill(root, "input0", "慕容");
-  fill(root, "input01", "清远");
-  fill(root, "input1", "青云宗");
-  press(root, "startgame/content/enterbt");
-  press(root, "startgame1/fightbt");
-  engine.run_frames(2);
-
-  support::build_running_sect(root.state(), kMembers);
-  root.state().persons.at(root.state().ints["job1"])->set_job(Post::None);
-  root.state().ints["job1"] = 0;
-}
-
 // What play makes only from the player's answers and the storehouse: couples, apprentices
 // within their master's realm, forged artifacts worn (one a weapon whose spirit is about to
 // wake) and named as the storehouse names them when it first shows them, and two elders near
@@ -79,55 +49,17 @@ void ties(SectState& sect) {
   const int master = 1;  // the builder's leader, the one member of a high realm
   for (int apprentice : {women[kCouples], men[kCouples]}) members::setapp(sect, master, apprentice);
 
-  auto wear = [&](int id, equip& e) {
-    e.name();
-    e.set_owner(sect, id);
-    sect.persons.at(id)->setequip(sect, e.type, e.id);
-  };
-  for (int type = 0; type < 4; ++type) wear(0, adventure::createquip(sect, type + 1, 0, type));
+  for (int type = 0; type < 4; ++type)
+    support::wear(sect, 0, adventure::createquip(sect, type + 1, 0, type));
   equip& weapon = adventure::createquip(sect, kSpiritLevel, 0, to_int(Slot::Weapon));
   weapon.soul = dns::soul[kSpiritLevel] - kSoulLeft;
-  wear(master, weapon);
-  wear(women[0], adventure::createquip(sect, 2, 0, to_int(Slot::Weapon)));
+  support::wear(sect, master, weapon);
+  support::wear(sect, women[0], adventure::createquip(sect, 2, 0, to_int(Slot::Weapon)));
 
   for (int elder : {men[kCouples + 1], women[kCouples + 1]}) {
     person& p = *sect.persons.at(elder);
     p.set_age(p.agemax() - 3);
   }
-}
-
-// The player's side of a tick: every decision answered "no" (which frees the persons it
-// names); a leader who is gone is followed by the first living member.
-void answer(SectState& sect) {
-  if (sect.onloop() || sect.onsave || sect.events.empty()) return;
-  for (const std::vector<std::string>& entry : sect.events) {
-    if (entry[0] == "job1dead") {
-      if (person* old = econ::personat(sect, sect.ints["job1"]); old && old->job() == Post::Leader)
-        old->set_job(Post::None);
-      for (const auto& [id, p] : sect.persons) {
-        if (!members::checklive(sect, id)) continue;
-        if (is_work_post(p->job())) econ::setjob(sect, p->job(), -1);
-        p->set_job(Post::Leader);
-        sect.ints["job1"] = id;
-        break;
-      }
-      continue;
-    }
-    for (std::size_t i = 1; i < entry.size(); ++i)
-      if (person* p = econ::personat(sect, std::stoi(entry[i]))) p->onevent = false;
-  }
-  sect.events.clear();
-  econ::dayevent(sect);
-}
-
-void play(sc::Engine& engine, Root& root) {
-  const sc::RoutineId loop = root.start_routine(root.mainloop());
-  while (root.state().ints["time"] < kTicks || root.state().onsave) {
-    engine.advance(sc::Engine::kFixedStep);
-    answer(root.state());
-  }
-  engine.routines().stop(loop);
-  root.set_onloop(false);
 }
 
 bool save(sc::Engine& engine, Root& root) {
@@ -191,9 +123,12 @@ int main(int argc, char** argv) {
   engine.run_frames(1);
 
   sc::random_source().seed(kSeed);
-  found(engine, root);
+  support::found_sect(engine, root, {"慕容", "清远", "青云宗"}, kMembers);
   ties(root.state());
-  play(engine, root);
+  if (!support::play_until(engine, root, kTicks)) {
+    std::cerr << "the game loop stalled\n";
+    return 1;
+  }
   report(root);
   if (!save(engine, root)) {
     std::cerr << "the save did not finish\n";

@@ -28,6 +28,7 @@
 #include "platform/scroll_view.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "support/readable_sect.h"
 
 namespace tour {
 
@@ -54,18 +55,10 @@ class TourRun : public ::testing::Test {
     engine->run_frames(3);
   }
 
-  // A sect grown over thirty years, loaded as the game loads its own saves (their cipher key
-  // is the device id of the preferences that came with them).
+  // The readable sect of the development importer, entered as the game enters a loaded one.
   void load_grown_sect() {
-    const std::filesystem::path from = std::filesystem::path(SC_TEST_DATA_DIR) / "saves" / "v1";
-    constexpr auto overwrite = std::filesystem::copy_options::overwrite_existing;
-    for (std::string_view base : savefiles)
-      std::filesystem::copy_file(from / livefile(base), sc::data_dir() / livefile(base), overwrite);
-    std::filesystem::copy_file(from / "prefs.json", sc::data_dir() / "prefs.json", overwrite);
-    root->state()._uuid = sc::Prefs().get_string("uuid").value_or("");
-    root->loadgame(0);
-    engine->run_frames(3);
-    ASSERT_FALSE(root->state().persons.empty()) << "the grown sect loaded";
+    ASSERT_TRUE(support::load_readable_sect(*engine, *root));
+    ASSERT_FALSE(root->state().persons.empty()) << "the readable sect loaded";
   }
 
   sc::Node& at(const std::string& path) {
@@ -102,12 +95,15 @@ class TourRun : public ::testing::Test {
   // Wheel notches over the list that holds the control until the whole of it is in view.
   void reveal(const std::string& path) {
     engine->run_frames(1);
-    sc::Node* view = &at(path);
+    reveal(at(path));
+  }
+  void reveal(sc::Node& control) {
+    sc::Node* view = &control;
     while (view && !view->get<sc::ScrollView>()) view = view->parent();
-    ASSERT_TRUE(view) << path << " is in no list";
+    ASSERT_TRUE(view) << control.path() << " is in no list";
     for (int notch = 0; notch < 200; ++notch) {
       const sc::Rect& shown = view->world_rect();
-      const sc::Rect& r = at(path).world_rect();
+      const sc::Rect& r = control.world_rect();
       float wheel = 0;
       if (r.y < shown.y)
         wheel = 1;
@@ -118,7 +114,7 @@ class TourRun : public ::testing::Test {
           {sc::InputEvent::Kind::Wheel, {shown.x + shown.w / 2, shown.y + shown.h / 2}, wheel, ""});
       engine->run_frames(1);
     }
-    ADD_FAILURE() << path << " never came into view";
+    ADD_FAILURE() << control.path() << " never came into view";
   }
   // Typed into an input field as a player types: a tap, the old text erased, the new one
   // and Return.

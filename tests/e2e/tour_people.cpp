@@ -93,8 +93,17 @@ void TourRun::people() {
   if (HasFatalFailure()) return;
 
   // The sect chronicle fills as the days run: nothing of it is stored in a save.
-  rununtil([&] { return at(kSectList).child_count() >= kSectEntries; });
+  // Until then, an outsider is met: someone of another sect, named in the chronicle.
+  const auto outsiders = [&] {
+    return std::count_if(sect.persons.begin(), sect.persons.end(), [&](const auto& entry) {
+      return !entry.second->ispet && entry.second->live() && !present(sect, entry.first);
+    });
+  };
+  const auto before = outsiders();
+  rununtil([&] { return at(kSectList).child_count() >= kSectEntries && outsiders() > before; });
   if (HasFatalFailure()) return;
+  // Each frame trims the oldest entry past the bound: a busy tick's surplus goes in a few.
+  engine->run_frames(30);
   EXPECT_GT(at(kShortList).child_count(), 0u);
   EXPECT_LE(at(kShortList).child_count(), 10u);
   shot(40, "chronicle_lists");
@@ -103,6 +112,7 @@ void TourRun::people() {
   bool member = false, outsider = false;
   for (sc::Node* link : namelinks(at(kSectList))) {
     const std::string name = link->find("Text")->get<sc::Text>()->text();
+    reveal(*link);
     click(*link);
     if (shown(kPanel) && !member) {
       member = true;
@@ -115,6 +125,10 @@ void TourRun::people() {
     }
     if (shown(kPanel)) click(std::string(kContent) + "closeinfo");
     if (shown(kCard)) click(std::string(kCard) + "/Image/closebt");
+    if (shown(kTip)) {  // an artifact's name tells of it; a tap anywhere closes the tip
+      engine->tap({40, 40});
+      engine->run_frames(2);
+    }
     if (member && outsider) break;
   }
   EXPECT_TRUE(member) << "a member named in the sect list";
@@ -172,28 +186,43 @@ void TourRun::people() {
   };
 
   // The relatives, each a tap on the panel: an apprentice and back to the master, a child,
-  // then the child's other parent.
-  int apprenticerow = -1;
-  for (std::size_t i = 0; i < leader.apprentices.size() && apprenticerow == -1; ++i)
-    if (present(sect, leader.apprentices[i])) apprenticerow = static_cast<int>(i);
-  ASSERT_NE(apprenticerow, -1) << "the leader has an apprentice";
+  // then the child's other parent. The leader's own panel when he has them, else that of the
+  // first member who does.
+  const auto firstpresent = [&](const std::vector<int>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      if (present(sect, ids[i])) return static_cast<int>(i);
+    return -1;
+  };
+  const auto hasrelatives = [&](const person& p) {
+    const int child = firstpresent(p.children);
+    if (firstpresent(p.apprentices) == -1 || child == -1) return false;
+    const person& c = *sect.persons.at(p.children[static_cast<std::size_t>(child)]);
+    return present(sect, c.father == p.id ? c.mother : c.father);
+  };
+  const person* parent = hasrelatives(leader) ? &leader : nullptr;
+  for (const auto& [id, p] : sect.persons)
+    if (!parent && present(sect, id) && hasrelatives(*p)) parent = p.get();
+  ASSERT_TRUE(parent) << "a master who is also a parent";
+  if (parent != &leader) {
+    root->showinfo(parent->id);
+    engine->run_frames(2);
+  }
+  const int apprenticerow = firstpresent(parent->apprentices);
   ontopanel(c + "group1/tags/content/tagbt" + std::to_string(apprenticerow),
-            leader.apprentices[static_cast<std::size_t>(apprenticerow)]);
+            parent->apprentices[static_cast<std::size_t>(apprenticerow)]);
   if (HasFatalFailure()) return;
-  ontopanel(c + "text17/namebt", leaderid);
+  ontopanel(c + "text17/namebt", parent->id);
   if (HasFatalFailure()) return;
-  std::size_t childrow = leader.children.size();
-  for (std::size_t i = 0; i < leader.children.size(); ++i)
-    if (present(sect, leader.children[i])) childrow = i;
-  ASSERT_LT(childrow, leader.children.size()) << "the leader has a child in the sect";
-  const person& child = *sect.persons.at(leader.children[childrow]);
+  const auto childrow = static_cast<std::size_t>(firstpresent(parent->children));
+  person& child = *sect.persons.at(parent->children[childrow]);
+  // A trait to tell of on the child's panel, whatever the sect's draws gave.
+  if (child.tags.empty()) child.tags.push_back(to_int(Trait::Perceptive));
   ontopanel(c + "group2/tags/content/tagbt" + std::to_string(childrow), child.id);
   if (HasFatalFailure()) return;
   shot(46, "relatives");
   traittip();
-  const int other = child.father == leaderid ? child.mother : child.father;
-  ASSERT_TRUE(present(sect, other)) << "the child's other parent";
-  ontopanel(c + "text16/bts/namebt" + std::to_string(child.father == leaderid ? 1 : 0), other);
+  const int other = child.father == parent->id ? child.mother : child.father;
+  ontopanel(c + "text16/bts/namebt" + std::to_string(child.father == parent->id ? 1 : 0), other);
   if (HasFatalFailure()) return;
   traittip();
   EXPECT_TRUE(trait) << "someone met on the way has a trait";

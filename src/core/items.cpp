@@ -106,6 +106,10 @@ std::string cond::getcond() const {
   if (!elements.empty()) text += elements + af["linggen"];
   text += both(wordpart(c3, af["cond10"], af["cond11"], spaced("level_l")));
   text += both(wordpart(c4, af["cond40"], af["cond41"], spaced("equip4")));
+  // The parts after the first open with a space that keeps them apart from the sex
+  // restriction; without one the line would start with it.
+  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                 : text.find_first_not_of(' '));
   return text;
 }
 

@@ -75,8 +75,13 @@ TEST_F(ItemsTest, RequiredAndExcludedRealm) {
   std::string others = af["cond11"];
   for (int k = 0; k <= 8; ++k)
     if (k != 4) others += af[textkey("level_l", k)] + " ";
-  EXPECT_EQ(not4.getcond(), others);
-  EXPECT_EQ(only4.getcond(), af["cond10"] + af["level_l4"] + " ");
+  // A line of conditions starts with its first word; the space before a part is kept only
+  // after the sex restriction.
+  const auto unspaced = [](std::string s) { return s.erase(0, s.find_first_not_of(' ')); };
+  EXPECT_EQ(not4.getcond(), unspaced(others));
+  EXPECT_EQ(only4.getcond(), unspaced(af["cond10"] + af["level_l4"] + " "));
+  only4.c0[1] = 2;
+  EXPECT_EQ(only4.getcond(), af["cond01"] + af["cond10"] + af["level_l4"] + " ");
 }
 
 TEST_F(ItemsTest, RequiredWeaponKind) {

@@ -108,8 +108,7 @@ std::string cond::getcond() const {
   text += both(wordpart(c4, af["cond40"], af["cond41"], spaced("equip4")));
   // The parts after the first open with a space that keeps them apart from the sex
   // restriction; without one the line would start with it.
-  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                 : text.find_first_not_of(' '));
+  text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   return text;
 }
 

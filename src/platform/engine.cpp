@@ -337,12 +337,18 @@ void draw_node(Node& n, const DrawContext& outer) {
   // A node wholly outside the clip draws nothing itself; its children may still show.
   const Rect& own = n.world_rect();
   bool visible = own.w == 0 || own.h == 0 || overlaps(ctx.map(own), ctx.clip);
-  for (auto& c : comps)
-    if (c->enabled && visible) c->draw(ctx);
+  if (visible && !comps.empty()) {
+    ctx.renderer.set_source(&n);
+    for (auto& c : comps)
+      if (c->enabled) c->draw(ctx);
+  }
   for (auto& c : n.children())
     if (is_live(*c)) draw_node(*c, ctx);
-  for (size_t i = comps.size(); i-- > 0;)
-    if (comps[i]->enabled && visible) comps[i]->draw_after_children(ctx);
+  if (visible && !comps.empty()) {
+    ctx.renderer.set_source(&n);
+    for (size_t i = comps.size(); i-- > 0;)
+      if (comps[i]->enabled) comps[i]->draw_after_children(ctx);
+  }
 }
 }  // namespace
 

@@ -270,9 +270,11 @@ void Engine::set_focus(InputField* field) {
 // ---- components ---------------------------------------------------------------------
 
 namespace {
+// The live nodes with components to start or step, in tree order; subtrees with none are
+// passed over whole.
 void collect(Node& n, std::vector<NodeRef>& out) {
-  if (!is_live(n)) return;
-  if (!n.components().empty()) out.emplace_back(&n);
+  if (!is_live(n) || n.frame_work() == 0) return;
+  if (n.has_frame_work_here()) out.emplace_back(&n);
   for (auto& c : n.children()) collect(*c, out);
 }
 }  // namespace
@@ -311,6 +313,8 @@ void Engine::each_started(const std::function<void(Component&)>& step) {
 void Engine::run_late_components(double dt) {
   // The nodes collected for this frame's updates; any gone since are skipped.
   each_started([dt](Component& c) { c.late_update(dt); });
+  for (NodeRef ref : updating_)
+    if (Node* n = ref.get()) n->drop_settled();
 }
 
 // ---- drawing ------------------------------------------------------------------------

@@ -76,10 +76,20 @@ class Component {
   // Called once before the first update in which the node is active in the hierarchy.
   virtual void start() {}
   // Called every frame while the node is active in the hierarchy and `enabled` is set.
-  virtual void update(double dt) { (void)dt; }
+  // The base steps do nothing and note it: once a started component has run both base
+  // steps, the frame loop stops visiting it. Overrides do not call them.
+  virtual void update(double dt) {
+    (void)dt;
+    base_update_ = true;
+  }
   // After the frame's routines, before layout and drawing: what they changed is shown in
   // the same frame.
-  virtual void late_update(double dt) { (void)dt; }
+  virtual void late_update(double dt) {
+    (void)dt;
+    base_late_update_ = true;
+  }
+  // Started, with neither per-frame step of its own: nothing left for the frame loop.
+  bool settled() const { return started && base_update_ && base_late_update_; }
   // Drawing: adjust_draw may change the context for this node and its subtree (tweens),
   // draw paints this component, draw_after_children undoes what draw set up (clips).
   virtual void adjust_draw(DrawContext& ctx) const { (void)ctx; }
@@ -98,6 +108,8 @@ class Component {
  private:
   friend class Node;
   Node* node_ = nullptr;
+  bool base_update_ = false, base_late_update_ = false;
+  bool in_frame_walk_ = false;  // counted in its node's frame_work()
 };
 
 class Node {
@@ -165,6 +177,12 @@ class Node {
   bool remove_component(size_t index);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Components in this subtree the frame loop visits: those not settled yet.
+  uint32_t frame_work() const { return frame_work_; }
+  bool has_frame_work_here() const;
+  // Leaves this node's settled components out of the frame loop's walk.
+  void drop_settled();
+
   // Marks the node (and its subtree) for removal at the end of the frame.
   void destroy();
   bool destroy_pending() const { return destroy_pending_; }
@@ -189,6 +207,7 @@ class Node {
   friend class NodeRef;
   friend class LayoutAccess;
   void attach_child(std::unique_ptr<Node> child, int index);
+  void add_frame_work(int64_t delta);
   std::string name_;
   bool active_ = true;
   bool destroy_pending_ = false;
@@ -198,6 +217,7 @@ class Node {
   std::vector<std::unique_ptr<Component>> components_;
   Rect world_rect_;
   uint32_t slot_ = 0, generation_ = 0;
+  uint32_t frame_work_ = 0;
   // Layout pass state: a dirty descendant below, the rect as the pass last left it, the
   // resolved local size and the preferred size of this pass.
   bool dirty_below_ = false;

@@ -117,10 +117,18 @@ void BM_LayoutAfterOneLabelChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAfterOneLabelChanged)->Unit(benchmark::kMicrosecond);
 
+// Every node marked, so that no subtree is passed over as settled.
+void mark_all(sc::Node& n) {
+  n.mark_layout_dirty();
+  for (auto& c : n.children()) mark_all(*c);
+}
+
 void BM_FullLayout(benchmark::State& state) {
   BusyScene scene(false);
   for (auto _ : state) {
-    scene.engine.root().mark_layout_dirty();
+    state.PauseTiming();
+    mark_all(scene.engine.root());
+    state.ResumeTiming();
     sc::Layout::run(scene.engine.root());
   }
 }

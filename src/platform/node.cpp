@@ -263,6 +263,8 @@ void Node::destroy() {
 }
 
 void Node::mark_layout_dirty() {
+  // The whole chain: a pass passes over the subtrees in which nothing changed.
+  for (Node* n = this; n; n = n->parent_) n->changed_ = true;
   Node* root = layout_root(*this);
   root->layout_dirty_ = true;
   for (Node* n = root->parent_; n && !n->dirty_below_; n = n->parent_) n->dirty_below_ = true;

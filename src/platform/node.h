@@ -97,6 +97,9 @@ class Component {
   virtual void draw_after_children(DrawContext& ctx) { (void)ctx; }
   // Whether the pointer stops at this component's rect (images, buttons, scroll views).
   virtual bool raycast_target() const { return false; }
+  // Whether adjust_draw may move or scale what the node's subtree draws: the drawing then
+  // cannot pass over the subtree by its laid-out bounds.
+  virtual bool moves_drawing() const { return false; }
   bool enabled = true;
   bool started = false;
 
@@ -199,6 +202,12 @@ class Node {
   Vec2 resolved_size() const;
   // Width and height (no scale) as the last layout pass resolved them.
   Vec2 layout_size() const { return size_; }
+  // The union of the world rects of the live nodes of this subtree as last laid out; it may
+  // hold more, never less. Drawing passes over a subtree outside the clip by it unless
+  // bounds_unreliable(): a node with no size there always draws, a tween below it moves
+  // what it draws, or the subtree was never laid out.
+  const Rect& subtree_bounds() const { return subtree_bounds_; }
+  bool bounds_unreliable() const { return bounds_unreliable_; }
 
   // Template flag from the scene files: templates are kept out of the drawn tree.
   bool is_template = false;
@@ -222,6 +231,11 @@ class Node {
   // resolved local size and the preferred size of this pass.
   bool dirty_below_ = false;
   bool laid_out_ = false;
+  // Something in this subtree was marked since the last pass placed it.
+  bool changed_ = true;
+  Vec2 placed_size_;  // the size the last pass placed it with
+  Rect subtree_bounds_;
+  bool bounds_unreliable_ = true;
   RectTransform laid_rect_;
   Vec2 size_;
   Vec2 world_scale_{1, 1};

@@ -338,6 +338,10 @@ void draw_node(Node& n, const DrawContext& outer) {
   const auto& comps = n.components();
   for (auto& c : comps)
     if (c->enabled) c->adjust_draw(ctx);
+  // A subtree wholly outside the clip draws nothing: it is passed over without a walk.
+  if (!n.bounds_unreliable() && ctx.scale.x > 0 && ctx.scale.y > 0 &&
+      !overlaps(ctx.map(n.subtree_bounds()), ctx.clip))
+    return;
   // A node wholly outside the clip draws nothing itself; its children may still show.
   const Rect& own = n.world_rect();
   bool visible = own.w == 0 || own.h == 0 || overlaps(ctx.map(own), ctx.clip);

@@ -111,6 +111,18 @@ class DamageScene : public test::SceneTest {
 
     Node* burst = box(panel, "burst", 520, 400, 10, 10);
     burst->add<ParticleEffect>();
+    // A point with no size, in a box off the canvas: its particles fly into view.
+    Node* spark = box(box(&canvas, "offcanvas", -60, 600, 20, 20), "spark", 10, 10, 0, 0);
+    auto& sparks = spark->add<ParticleEffect>();
+    sparks.speed = 400;
+    sparks.size = 14;
+    // A drawer laid out off the canvas that a tween slides into view.
+    Node* drawer = box(box(&canvas, "offside", 1300, 100, 200, 200), "drawer", 0, 0, 200, 200);
+    image(drawer, {120, 90, 40, 255}, 12);
+    AnimatorState slide_in;
+    slide_in.duration = 0.2f;
+    slide_in.position = {{Vec2{0, 0}, Vec2{-260, 0}}};
+    drawer->add<Animator>().set_states({{"in", slide_in}});
 
     // A camera's parts never show on the screen.
     Node* cam = box(panel, "camera", 40, 400, 100, 100);
@@ -298,6 +310,16 @@ INSTANTIATE_TEST_SUITE_P(
                  s.at("Canvas/panel/burst").get<ParticleEffect>()->play();
                },
                60},
+        Change{"ParticlesFromAPointOffTheCanvas",
+               [](DamageTest& s, Engine&) {
+                 s.at("Canvas/offcanvas/spark").get<ParticleEffect>()->play();
+               },
+               20},
+        Change{"TweenSlidesInFromOffTheCanvas",
+               [](DamageTest& s, Engine&) {
+                 s.at("Canvas/offside/drawer").get<Animator>()->play("in");
+               },
+               15},
         Change{"CanvasSortOrder",
                [](DamageTest& s, Engine&) { s.popup->get<Canvas>()->sort_order = -1; }},
         Change{"CanvasHidden", [](DamageTest& s, Engine&) { s.popup->set_active(false); }},

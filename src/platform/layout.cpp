@@ -61,12 +61,6 @@ Rect rect_union(const Rect& a, const Rect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool moves_drawing(const Node& n) {
-  for (auto& c : n.components())
-    if (c->moves_drawing()) return true;
-  return false;
-}
-
 float align_x(Alignment a) {
   return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
@@ -417,7 +411,7 @@ void Pass::place(Node& n, const Rect& pw, Vec2 ps, Vec2 pscale) {
     if (is_live(*c)) {
       place(*c, world, size, scale);
       bounds = rect_union(bounds, A::bounds(*c));
-      unreliable = unreliable || A::unreliable(*c) || moves_drawing(*c);
+      unreliable = unreliable || A::unreliable(*c) || c->moves_drawing();
     }
   A::bounds(n) = bounds;
   A::unreliable(n) = unreliable;
@@ -434,7 +428,7 @@ void layout_branch(Node& n, bool skip_settled) {
   pass.size_y(n, ps.y, driven);
   pass.place(n, pw, ps, pscale);
   // The bounds above grow to hold the branch; they shrink when laid out themselves.
-  const bool moves = moves_drawing(n);
+  const bool moves = n.moves_drawing();
   for (Node* a = n.parent(); a && A::laid(*a); a = a->parent()) {
     A::bounds(*a) = rect_union(A::bounds(*a), A::bounds(n));
     A::unreliable(*a) = A::unreliable(*a) || A::unreliable(n) || moves;

@@ -224,6 +224,7 @@ Component& Node::add_component(std::unique_ptr<Component> c) {
   c->node_ = this;
   c->in_frame_walk_ = true;
   add_frame_work(1);
+  drawing_movers_ += c->moves_drawing();
   components_.push_back(std::move(c));
   mark_layout_dirty();
   return *components_.back();
@@ -232,6 +233,7 @@ Component& Node::add_component(std::unique_ptr<Component> c) {
 bool Node::remove_component(size_t index) {
   if (index >= components_.size()) return false;
   if (components_[index]->in_frame_walk_) add_frame_work(-1);
+  drawing_movers_ -= components_[index]->moves_drawing();
   components_.erase(components_.begin() + index);
   mark_layout_dirty();
   return true;

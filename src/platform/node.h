@@ -98,7 +98,7 @@ class Component {
   // Whether the pointer stops at this component's rect (images, buttons, scroll views).
   virtual bool raycast_target() const { return false; }
   // Whether adjust_draw may move or scale what the node's subtree draws: the drawing then
-  // cannot pass over the subtree by its laid-out bounds.
+  // cannot pass over the subtree by its laid-out bounds. The same for the component's life.
   virtual bool moves_drawing() const { return false; }
   bool enabled = true;
   bool started = false;
@@ -183,6 +183,8 @@ class Node {
   // Components in this subtree the frame loop visits: those not settled yet.
   uint32_t frame_work() const { return frame_work_; }
   bool has_frame_work_here() const;
+  // Whether a component here moves what the subtree draws (Component::moves_drawing).
+  bool moves_drawing() const { return drawing_movers_ > 0; }
   // Leaves this node's settled components out of the frame loop's walk.
   void drop_settled();
 
@@ -217,26 +219,29 @@ class Node {
   friend class LayoutAccess;
   void attach_child(std::unique_ptr<Node> child, int index);
   void add_frame_work(int64_t delta);
-  std::string name_;
+  // What every frame's walks read comes first, beside `rect`.
   bool active_ = true;
   bool destroy_pending_ = false;
   bool layout_dirty_ = true;
-  Node* parent_ = nullptr;
+  // Layout pass state: a dirty descendant below, laid out once, something in this subtree
+  // marked since the last pass placed it, the rect as the pass last left it.
+  bool dirty_below_ = false;
+  bool laid_out_ = false;
+  bool changed_ = true;
+  bool bounds_unreliable_ = true;
+  RectTransform laid_rect_;
   std::vector<std::unique_ptr<Node>> children_;
+  uint32_t frame_work_ = 0;
+  uint32_t drawing_movers_ = 0;
+  std::string name_;
+  Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   Rect world_rect_;
   uint32_t slot_ = 0, generation_ = 0;
-  uint32_t frame_work_ = 0;
-  // Layout pass state: a dirty descendant below, the rect as the pass last left it, the
-  // resolved local size and the preferred size of this pass.
-  bool dirty_below_ = false;
-  bool laid_out_ = false;
-  // Something in this subtree was marked since the last pass placed it.
-  bool changed_ = true;
-  Vec2 placed_size_;  // the size the last pass placed it with
+  // The size the last pass placed it with, its subtree's bounds, the resolved local size and
+  // the preferred size of this pass.
+  Vec2 placed_size_;
   Rect subtree_bounds_;
-  bool bounds_unreliable_ = true;
-  RectTransform laid_rect_;
   Vec2 size_;
   Vec2 world_scale_{1, 1};
   Vec2 preferred_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "no_draw_backend.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -12,7 +13,6 @@
 #include "platform/scroll_view.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
-#include "no_draw_backend.h"
 
 namespace {
 
@@ -72,10 +72,33 @@ struct BusyScene {
 
 void BM_Frame(benchmark::State& state) {
   BusyScene scene(true);
-  for (auto _ : state) scene.engine.run_frames(1);
-  state.SetLabel("2000 nodes, 500 labels, headless SDL drawing");
+  for (auto _ : state) {
+    scene.backend.renderer().redraw_all();
+    scene.engine.run_frames(1);
+  }
+  state.SetLabel("2000 nodes, 500 labels, headless SDL drawing, all redrawn");
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+// Goal: a tenth of BM_Frame; the last frame stays as it is.
+void BM_FrameUnchanged(benchmark::State& state) {
+  BusyScene scene(true);
+  for (auto _ : state) scene.engine.run_frames(1);
+  state.SetLabel("the same scene, nothing changed");
+}
+BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMillisecond);
+
+// Goal: a quarter of BM_Frame; only the label's place is drawn again.
+void BM_FrameOneLabel(benchmark::State& state) {
+  BusyScene scene(true);
+  int i = 0;
+  for (auto _ : state) {
+    scene.changing->set_text(++i % 2 ? "弟子一百八十 <color=#e0c060>元婴</color>" : "弟子");
+    scene.engine.run_frames(1);
+  }
+  state.SetLabel("the same scene, one label changed each frame");
+}
+BENCHMARK(BM_FrameOneLabel)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithoutPixels(benchmark::State& state) {
   BusyScene scene(false);
@@ -94,10 +117,18 @@ void BM_LayoutAfterOneLabelChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAfterOneLabelChanged)->Unit(benchmark::kMicrosecond);
 
+// Every node marked, so that no subtree is passed over as settled.
+void mark_all(sc::Node& n) {
+  n.mark_layout_dirty();
+  for (auto& c : n.children()) mark_all(*c);
+}
+
 void BM_FullLayout(benchmark::State& state) {
   BusyScene scene(false);
   for (auto _ : state) {
-    scene.engine.root().mark_layout_dirty();
+    state.PauseTiming();
+    mark_all(scene.engine.root());
+    state.ResumeTiming();
     sc::Layout::run(scene.engine.root());
   }
 }

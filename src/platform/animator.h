@@ -39,6 +39,7 @@ class Animator : public Component {
   void start() override;
   void update(double dt) override;
   void adjust_draw(DrawContext& ctx) const override;
+  bool moves_drawing() const override { return true; }
 
  private:
   using States = std::map<std::string, AnimatorState, std::less<>>;

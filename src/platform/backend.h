@@ -58,6 +58,11 @@ class Renderer {
   // Nested clip rectangles (scroll views); draws outside the top clip are cut.
   virtual void push_clip(const Rect& r) = 0;
   virtual void pop_clip() = 0;
+  // What the draws that follow belong to (a node): a renderer that draws only what changed
+  // compares each source's draws with its draws of the last frame.
+  virtual void set_source(const void* source) { (void)source; }
+  // The next frame is drawn whole, not only where it changed (the window's pixels were lost).
+  virtual void redraw_all() {}
   // The last finished frame as an image (screenshots).
   virtual Bitmap read_frame() = 0;
 };

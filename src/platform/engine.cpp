@@ -270,9 +270,11 @@ void Engine::set_focus(InputField* field) {
 // ---- components ---------------------------------------------------------------------
 
 namespace {
+// The live nodes with components to start or step, in tree order; subtrees with none are
+// passed over whole.
 void collect(Node& n, std::vector<NodeRef>& out) {
-  if (!is_live(n)) return;
-  if (!n.components().empty()) out.emplace_back(&n);
+  if (!is_live(n) || n.frame_work() == 0) return;
+  if (n.has_frame_work_here()) out.emplace_back(&n);
   for (auto& c : n.children()) collect(*c, out);
 }
 }  // namespace
@@ -311,6 +313,8 @@ void Engine::each_started(const std::function<void(Component&)>& step) {
 void Engine::run_late_components(double dt) {
   // The nodes collected for this frame's updates; any gone since are skipped.
   each_started([dt](Component& c) { c.late_update(dt); });
+  for (NodeRef ref : updating_)
+    if (Node* n = ref.get()) n->drop_settled();
 }
 
 // ---- drawing ------------------------------------------------------------------------
@@ -334,15 +338,25 @@ void draw_node(Node& n, const DrawContext& outer) {
   const auto& comps = n.components();
   for (auto& c : comps)
     if (c->enabled) c->adjust_draw(ctx);
+  // A subtree wholly outside the clip draws nothing: it is passed over without a walk.
+  if (!n.bounds_unreliable() && ctx.scale.x > 0 && ctx.scale.y > 0 &&
+      !overlaps(ctx.map(n.subtree_bounds()), ctx.clip))
+    return;
   // A node wholly outside the clip draws nothing itself; its children may still show.
   const Rect& own = n.world_rect();
   bool visible = own.w == 0 || own.h == 0 || overlaps(ctx.map(own), ctx.clip);
-  for (auto& c : comps)
-    if (c->enabled && visible) c->draw(ctx);
+  if (visible && !comps.empty()) {
+    ctx.renderer.set_source(&n);
+    for (auto& c : comps)
+      if (c->enabled) c->draw(ctx);
+  }
   for (auto& c : n.children())
     if (is_live(*c)) draw_node(*c, ctx);
-  for (size_t i = comps.size(); i-- > 0;)
-    if (comps[i]->enabled && visible) comps[i]->draw_after_children(ctx);
+  if (visible && !comps.empty()) {
+    ctx.renderer.set_source(&n);
+    for (size_t i = comps.size(); i-- > 0;)
+      if (comps[i]->enabled) comps[i]->draw_after_children(ctx);
+  }
 }
 }  // namespace
 

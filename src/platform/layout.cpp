@@ -1,7 +1,9 @@
 #include "platform/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/engine.h"
 #include "platform/layout_group.h"
 #include "platform/text.h"
 
@@ -48,6 +50,17 @@ bool ignored(const Node& n) {
   return false;
 }
 
+// The rect with its width and height made positive.
+Rect upright(const Rect& r) {
+  return {std::min(r.x, r.x + r.w), std::min(r.y, r.y + r.h), std::abs(r.w), std::abs(r.h)};
+}
+
+Rect rect_union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 float align_x(Alignment a) {
   return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
@@ -70,7 +83,13 @@ uint32_t g_pass = 0;
 
 class Pass {
  public:
-  explicit Pass(bool full) : full_(full) { ++g_pass; }
+  // A full pass lays out a branch; `skip_settled` lets it pass over the subtrees in which
+  // nothing changed and whose parent kept its size (never after the glyph forms changed:
+  // every label may measure anew).
+  explicit Pass(bool full, bool skip_settled = false)
+      : full_(full), skip_settled_(full && skip_settled) {
+    ++g_pass;
+  }
 
   template <class F>
   static void for_laid_children(const Node& n, F&& f) {
@@ -103,9 +122,13 @@ class Pass {
  private:
   static bool laid(const Node& n);
   static Vec2 size_of(const Node& n);
+  // Whether the sizes below `n` stand as the last pass left them: nothing in the subtree
+  // changed, its parent has the size it had then, and so has `n` on the axes asked.
+  bool settled(const Node& n, bool both_axes, bool driven) const;
   void arrange_x(Node& n, const LayoutGroup& g);
   void arrange_y(Node& n, const LayoutGroup& g);
   bool full_;
+  bool skip_settled_;
 };
 
 }  // namespace
@@ -122,6 +145,10 @@ class LayoutAccess {
   static RectTransform& laid_rect(Node& n) { return n.laid_rect_; }
   static bool& dirty(Node& n) { return n.layout_dirty_; }
   static bool& dirty_below(Node& n) { return n.dirty_below_; }
+  static bool& changed(Node& n) { return n.changed_; }
+  static Vec2& placed_size(Node& n) { return n.placed_size_; }
+  static Rect& bounds(Node& n) { return n.subtree_bounds_; }
+  static bool& unreliable(Node& n) { return n.bounds_unreliable_; }
 };
 
 namespace {
@@ -133,6 +160,24 @@ bool Pass::laid(const Node& n) {
 }
 Vec2 Pass::size_of(const Node& n) {
   return A::size(const_cast<Node&>(n));
+}
+
+bool Pass::settled(const Node& cn, bool both_axes, bool driven) const {
+  Node& n = const_cast<Node&>(cn);
+  if (!skip_settled_ || A::changed(n) || !A::laid(n)) return false;
+  // The parent's size reaches the node's own only across the span of its anchors.
+  const Node* p = n.parent();
+  const Vec2 canvas{kCanvasWidth, kCanvasHeight};
+  const Vec2 parent_now = p ? size_of(*p) : canvas;
+  const Vec2 parent_then = p ? A::placed_size(const_cast<Node&>(*p)) : canvas;
+  const Vec2 now = A::size(n), then = A::placed_size(n);
+  const RectTransform& t = n.rect;
+  if (!both_axes)
+    return (t.anchor_min.x == t.anchor_max.x || parent_now.x == parent_then.x) &&
+           (!driven || now.x == then.x);
+  // Heights below may follow widths (wrapped labels): the node's width must stand too.
+  return (t.anchor_min.y == t.anchor_max.y || parent_now.y == parent_then.y) && now.x == then.x &&
+         (!driven || now.y == then.y);
 }
 
 float Pass::preferred_w(Node& n) {
@@ -312,6 +357,7 @@ void Pass::arrange_y(Node& n, const LayoutGroup& g) {
 }
 
 void Pass::size_x(Node& n, float parent_w, bool driven) {
+  if (settled(n, false, driven)) return;
   Roles r = roles_of(n);
   float span = (n.rect.anchor_max.x - n.rect.anchor_min.x) * parent_w;
   if (!driven) {
@@ -324,6 +370,7 @@ void Pass::size_x(Node& n, float parent_w, bool driven) {
 }
 
 void Pass::size_y(Node& n, float parent_h, bool driven) {
+  if (settled(n, true, driven)) return;
   Roles r = roles_of(n);
   float span = (n.rect.anchor_max.y - n.rect.anchor_min.y) * parent_h;
   if (!driven) {
@@ -346,18 +393,32 @@ void Pass::place(Node& n, const Rect& pw, Vec2 ps, Vec2 pscale) {
   float wx = pw.x + px * pscale.x, wy = pw.y + py * pscale.y;
   Rect world{wx - t.pivot.x * size.x * scale.x, wy - (1 - t.pivot.y) * size.y * scale.y,
              size.x * scale.x, size.y * scale.y};
+  // A settled subtree in the same place keeps every rect below, and its bounds.
+  const bool stays = skip_settled_ && !A::changed(n) && A::laid(n) && world == n.world_rect() &&
+                     scale == A::world_scale(n) && size == A::placed_size(n);
   n.set_world_rect(world);
   A::world_scale(n) = scale;
   A::laid_rect(n) = n.rect;
   A::laid(n) = true;
   A::dirty(n) = false;
   A::dirty_below(n) = false;
+  A::changed(n) = false;
+  A::placed_size(n) = size;
+  if (stays) return;
+  Rect bounds = upright(world);
+  bool unreliable = (world.w == 0 || world.h == 0) && !n.components().empty();
   for (auto& c : n.children())
-    if (is_live(*c)) place(*c, world, size, scale);
+    if (is_live(*c)) {
+      place(*c, world, size, scale);
+      bounds = rect_union(bounds, A::bounds(*c));
+      unreliable = unreliable || A::unreliable(*c) || c->moves_drawing();
+    }
+  A::bounds(n) = bounds;
+  A::unreliable(n) = unreliable;
 }
 
-void layout_branch(Node& n) {
-  Pass pass(true);
+void layout_branch(Node& n, bool skip_settled) {
+  Pass pass(true, skip_settled);
   const Node* p = n.parent();
   Vec2 ps = p ? A::size(const_cast<Node&>(*p)) : Vec2{kCanvasWidth, kCanvasHeight};
   Rect pw = p ? p->world_rect() : Rect{0, 0, kCanvasWidth, kCanvasHeight};
@@ -366,6 +427,12 @@ void layout_branch(Node& n) {
   pass.size_x(n, ps.x, driven);
   pass.size_y(n, ps.y, driven);
   pass.place(n, pw, ps, pscale);
+  // The bounds above grow to hold the branch; they shrink when laid out themselves.
+  const bool moves = n.moves_drawing();
+  for (Node* a = n.parent(); a && A::laid(*a); a = a->parent()) {
+    A::bounds(*a) = rect_union(A::bounds(*a), A::bounds(n));
+    A::unreliable(*a) = A::unreliable(*a) || A::unreliable(n) || moves;
+  }
 }
 
 void mark_written(Node& n) {
@@ -374,22 +441,30 @@ void mark_written(Node& n) {
     if (is_live(*c)) mark_written(*c);
 }
 
-void run_dirty(Node& n) {
+void run_dirty(Node& n, bool skip_settled) {
   if (A::dirty(n)) {
-    layout_branch(n);
+    layout_branch(n, skip_settled);
     return;
   }
   if (!A::dirty_below(n)) return;
   A::dirty_below(n) = false;
   for (auto& c : n.children())
-    if (is_live(*c)) run_dirty(*c);
+    if (is_live(*c)) run_dirty(*c, skip_settled);
+  A::changed(n) = false;
 }
+
+// The glyph forms the last pass measured with.
+uint32_t g_forms_measured = 0;
 
 }  // namespace
 
 void Layout::run(Node& root) {
   mark_written(root);
-  run_dirty(root);
+  Engine* engine = Engine::current();
+  const uint32_t forms = engine ? engine->backend().fonts().generation() : 0;
+  const bool same_forms = forms == g_forms_measured;
+  g_forms_measured = forms;
+  run_dirty(root, same_forms);
 }
 
 float Layout::preferred_width(const Node& node) {

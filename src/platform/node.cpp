@@ -121,6 +121,7 @@ void Node::attach_child(std::unique_ptr<Node> child, int index) {
     children_.push_back(std::move(child));
   else
     children_.insert(children_.begin() + index, std::move(child));
+  if (raw->frame_work_) add_frame_work(raw->frame_work_);
   raw->mark_layout_dirty();
 }
 
@@ -145,6 +146,7 @@ std::unique_ptr<Node> Node::detach() {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  if (frame_work_) parent->add_frame_work(-int64_t{frame_work_});
   parent->mark_layout_dirty();
   return self;
 }
@@ -220,6 +222,9 @@ std::string Node::path() const {
 
 Component& Node::add_component(std::unique_ptr<Component> c) {
   c->node_ = this;
+  c->in_frame_walk_ = true;
+  add_frame_work(1);
+  drawing_movers_ += c->moves_drawing();
   components_.push_back(std::move(c));
   mark_layout_dirty();
   return *components_.back();
@@ -227,9 +232,30 @@ Component& Node::add_component(std::unique_ptr<Component> c) {
 
 bool Node::remove_component(size_t index) {
   if (index >= components_.size()) return false;
+  if (components_[index]->in_frame_walk_) add_frame_work(-1);
+  drawing_movers_ -= components_[index]->moves_drawing();
   components_.erase(components_.begin() + index);
   mark_layout_dirty();
   return true;
+}
+
+void Node::add_frame_work(int64_t delta) {
+  for (Node* n = this; n; n = n->parent_)
+    n->frame_work_ = static_cast<uint32_t>(n->frame_work_ + delta);
+}
+
+bool Node::has_frame_work_here() const {
+  for (auto& c : components_)
+    if (c->in_frame_walk_) return true;
+  return false;
+}
+
+void Node::drop_settled() {
+  for (auto& c : components_)
+    if (c->in_frame_walk_ && c->settled()) {
+      c->in_frame_walk_ = false;
+      add_frame_work(-1);
+    }
 }
 
 void Node::destroy() {
@@ -239,6 +265,8 @@ void Node::destroy() {
 }
 
 void Node::mark_layout_dirty() {
+  // The whole chain: a pass passes over the subtrees in which nothing changed.
+  for (Node* n = this; n; n = n->parent_) n->changed_ = true;
   Node* root = layout_root(*this);
   root->layout_dirty_ = true;
   for (Node* n = root->parent_; n && !n->dirty_below_; n = n->parent_) n->dirty_below_ = true;

@@ -76,10 +76,20 @@ class Component {
   // Called once before the first update in which the node is active in the hierarchy.
   virtual void start() {}
   // Called every frame while the node is active in the hierarchy and `enabled` is set.
-  virtual void update(double dt) { (void)dt; }
+  // The base steps do nothing and note it: once a started component has run both base
+  // steps, the frame loop stops visiting it. Overrides do not call them.
+  virtual void update(double dt) {
+    (void)dt;
+    base_update_ = true;
+  }
   // After the frame's routines, before layout and drawing: what they changed is shown in
   // the same frame.
-  virtual void late_update(double dt) { (void)dt; }
+  virtual void late_update(double dt) {
+    (void)dt;
+    base_late_update_ = true;
+  }
+  // Started, with neither per-frame step of its own: nothing left for the frame loop.
+  bool settled() const { return started && base_update_ && base_late_update_; }
   // Drawing: adjust_draw may change the context for this node and its subtree (tweens),
   // draw paints this component, draw_after_children undoes what draw set up (clips).
   virtual void adjust_draw(DrawContext& ctx) const { (void)ctx; }
@@ -87,6 +97,9 @@ class Component {
   virtual void draw_after_children(DrawContext& ctx) { (void)ctx; }
   // Whether the pointer stops at this component's rect (images, buttons, scroll views).
   virtual bool raycast_target() const { return false; }
+  // Whether adjust_draw may move or scale what the node's subtree draws: the drawing then
+  // cannot pass over the subtree by its laid-out bounds. The same for the component's life.
+  virtual bool moves_drawing() const { return false; }
   bool enabled = true;
   bool started = false;
 
@@ -98,6 +111,8 @@ class Component {
  private:
   friend class Node;
   Node* node_ = nullptr;
+  bool base_update_ = false, base_late_update_ = false;
+  bool in_frame_walk_ = false;  // counted in its node's frame_work()
 };
 
 class Node {
@@ -165,6 +180,14 @@ class Node {
   bool remove_component(size_t index);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Components in this subtree the frame loop visits: those not settled yet.
+  uint32_t frame_work() const { return frame_work_; }
+  bool has_frame_work_here() const;
+  // Whether a component here moves what the subtree draws (Component::moves_drawing).
+  bool moves_drawing() const { return drawing_movers_ > 0; }
+  // Leaves this node's settled components out of the frame loop's walk.
+  void drop_settled();
+
   // Marks the node (and its subtree) for removal at the end of the frame.
   void destroy();
   bool destroy_pending() const { return destroy_pending_; }
@@ -181,6 +204,12 @@ class Node {
   Vec2 resolved_size() const;
   // Width and height (no scale) as the last layout pass resolved them.
   Vec2 layout_size() const { return size_; }
+  // The union of the world rects of the live nodes of this subtree as last laid out; it may
+  // hold more, never less. Drawing passes over a subtree outside the clip by it unless
+  // bounds_unreliable(): a node with no size there always draws, a tween below it moves
+  // what it draws, or the subtree was never laid out.
+  const Rect& subtree_bounds() const { return subtree_bounds_; }
+  bool bounds_unreliable() const { return bounds_unreliable_; }
 
   // Template flag from the scene files: templates are kept out of the drawn tree.
   bool is_template = false;
@@ -189,20 +218,30 @@ class Node {
   friend class NodeRef;
   friend class LayoutAccess;
   void attach_child(std::unique_ptr<Node> child, int index);
-  std::string name_;
+  void add_frame_work(int64_t delta);
+  // What every frame's walks read comes first, beside `rect`.
   bool active_ = true;
   bool destroy_pending_ = false;
   bool layout_dirty_ = true;
-  Node* parent_ = nullptr;
+  // Layout pass state: a dirty descendant below, laid out once, something in this subtree
+  // marked since the last pass placed it, the rect as the pass last left it.
+  bool dirty_below_ = false;
+  bool laid_out_ = false;
+  bool changed_ = true;
+  bool bounds_unreliable_ = true;
+  RectTransform laid_rect_;
   std::vector<std::unique_ptr<Node>> children_;
+  uint32_t frame_work_ = 0;
+  uint32_t drawing_movers_ = 0;
+  std::string name_;
+  Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   Rect world_rect_;
   uint32_t slot_ = 0, generation_ = 0;
-  // Layout pass state: a dirty descendant below, the rect as the pass last left it, the
-  // resolved local size and the preferred size of this pass.
-  bool dirty_below_ = false;
-  bool laid_out_ = false;
-  RectTransform laid_rect_;
+  // The size the last pass placed it with, its subtree's bounds, the resolved local size and
+  // the preferred size of this pass.
+  Vec2 placed_size_;
+  Rect subtree_bounds_;
   Vec2 size_;
   Vec2 world_scale_{1, 1};
   Vec2 preferred_;

@@ -41,6 +41,64 @@ TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateWhileLive) {
   EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "update"}));
 }
 
+// A probe that logs its name with each step.
+class NamedProbe : public Component {
+ public:
+  NamedProbe(std::vector<std::string>& log, std::string name) : log_(&log), name_(name) {}
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<NamedProbe>(*log_, name_);
+  }
+  void start() override { log_->push_back("start " + name_); }
+  void update(double) override { log_->push_back(name_); }
+
+ private:
+  std::vector<std::string>* log_;
+  std::string name_;
+};
+
+// Components with no per-frame step leave the frame's walk once started; the others keep
+// the tree order of starts and updates wherever they move.
+TEST_F(SceneTest, OnlyComponentsWithWorkStayInTheFramesWalk) {
+  using Log = std::vector<std::string>;
+  Log log;
+  Node* a = canvas.create_child("a");
+  a->add<NamedProbe>(log, "a");
+  Node* b = canvas.create_child("b");
+  b->add<Image>();
+  Node* c = b->create_child("c");
+  c->add<NamedProbe>(log, "c");
+  engine.run_frames(1);
+  EXPECT_EQ(log, (Log{"start a", "start c", "a", "c"}));
+  EXPECT_EQ(engine.root().frame_work(), 2u);  // the image and the canvas have settled
+  EXPECT_EQ(b->frame_work(), 1u);
+
+  log.clear();
+  b->add<NamedProbe>(log, "b");  // on a node whose components had all settled
+  engine.run_frames(1);
+  EXPECT_EQ(log, (Log{"start b", "a", "b", "c"}));
+
+  log.clear();
+  Node* shelf = canvas.create_child("shelf");
+  shelf->set_active(false);
+  c->set_parent(shelf);
+  engine.run_frames(1);
+  EXPECT_EQ(log, (Log{"a", "b"}));
+  EXPECT_EQ(b->frame_work(), 1u);
+  log.clear();
+  shelf->set_active(true);
+  shelf->set_sibling_index(0);
+  engine.run_frames(1);
+  EXPECT_EQ(log, (Log{"c", "a", "b"}));
+
+  log.clear();
+  a->remove<NamedProbe>();
+  shelf->destroy();
+  engine.run_frames(1);
+  EXPECT_EQ(log, (Log{"c", "b"}));  // the destroy takes effect at the frame's end
+  engine.run_frames(1);
+  EXPECT_EQ(engine.root().frame_work(), 1u);
+}
+
 TEST_F(SceneTest, AQuitEventAsksTheLoopToEnd) {
   EXPECT_FALSE(engine.quit_requested());
   engine.post_event({InputEvent::Kind::Quit, {}, 0, {}});

@@ -148,5 +148,30 @@ TEST_F(WindowInput, FrameFollowsTheWindowSize) {
   EXPECT_EQ(frame.at(300, 300), (Color{0, 0, 0, 255}));
 }
 
+// At a window scale of 1.5, a frame drawn only where it changed is the frame drawn whole.
+TEST_F(WindowInput, AFrameDrawnWhereItChangedIsTheWholeFrame) {
+  resize(1920, 1080);
+  Renderer& r = backend->renderer();
+  const int a = 0, b = 0;  // two draw sources
+  auto draw = [&](Color first, float x) {
+    r.begin_frame(Color{0, 0, 0, 255});
+    r.set_source(&a);
+    r.fill_rect({x, 100.5f, 201, 99}, first, 12);
+    r.draw_text("宗门志", 24, {x + 10, 120.3f}, Color{255, 255, 255, 255});
+    r.set_source(&b);
+    r.fill_rect({150, 150, 300, 120}, Color{40, 90, 200, 160}, 7);
+    r.end_frame();
+    backend->present();
+    return r.read_frame();
+  };
+  const Bitmap first = draw(Color{200, 40, 40, 255}, 100);
+  const Bitmap damaged = draw(Color{40, 200, 40, 255}, 133.3f);
+  r.redraw_all();
+  const Bitmap whole = draw(Color{40, 200, 40, 255}, 133.3f);
+  ASSERT_EQ(damaged.width, 1920);
+  EXPECT_TRUE(damaged.pixels == whole.pixels);
+  EXPECT_FALSE(damaged.pixels == first.pixels);
+}
+
 }  // namespace
 }  // namespace sc

@@ -31,6 +31,7 @@ class SdlHeadlessBackend final : public SdlBackendBase<HeadlessBackend> {
   void present() override {}
   bool windowed() const override { return false; }
   const std::deque<AudioCall>& audio_calls() const override { return audio_.calls(); }
+  int64_t redrawn_pixels() const override { return renderer_ ? renderer_->redrawn_pixels() : 0; }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // The SDL backends: a headless one for tests and benchmarks, a window for the game.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class HeadlessBackend : public InjectableBackend {
  public:
   // The most recent calls (the oldest are dropped past a few thousand).
   virtual const std::deque<AudioCall>& audio_calls() const = 0;
+  // The pixels the last frame cleared and drew again, the rest being kept from the frame
+  // before (an area drawn twice counts twice).
+  virtual int64_t redrawn_pixels() const = 0;
 };
 
 std::unique_ptr<HeadlessBackend> make_headless_backend();

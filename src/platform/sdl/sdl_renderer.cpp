@@ -54,20 +54,81 @@ void SdlRenderer::begin_frame(Color clear) {
     canvas_w_ = fit_.w;
     canvas_h_ = fit_.h;
     if (canvas_) SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    redraw_all_ = true;
   }
-  SDL_SetRenderTarget(sdl_, canvas_.get());
+  if (clear != clear_) redraw_all_ = true;
+  clear_ = clear;
   clips_.clear();
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(sdl_);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  record_.clear();
 }
 
 void SdlRenderer::end_frame() {
   clips_.clear();
+  SDL_SetRenderTarget(sdl_, canvas_.get());  // which also sets no clip
+  sdl_clip_.reset();
+  find_damage();
+  redrawn_pixels_ = 0;
+  for (const SDL_Rect& area : damage_) {
+    redraw(area);
+    redrawn_pixels_ += int64_t{area.w} * area.h;
+  }
   SDL_RenderSetClipRect(sdl_, nullptr);
+  sdl_clip_.reset();
   SDL_RenderFlush(sdl_);
+  std::swap(record_, last_);
+  replaced_.clear();
+  drawn_generation_ = fonts_.generation();
+  redraw_all_ = false;
+}
+
+void SdlRenderer::find_damage() {
+  damage_.clear();
+  const SDL_Rect canvas{0, 0, canvas_w_, canvas_h_};
+  if (redraw_all_ || fonts_.generation() != drawn_generation_) {
+    damage_.push_back(canvas);
+    return;
+  }
+  record_.damage_since(last_, replaced_, damage_);
+  merge_damage(damage_);
+  // A resampled texture that a damage rect cuts is drawn whole: the rect grows to hold it.
+  for (bool grown = !damage_.empty(); grown;) {
+    grown = false;
+    for (const RecordedDraw& d : record_.draws()) {
+      if (!d.resampled()) continue;
+      for (SDL_Rect& area : damage_)
+        if (rects_overlap(area, d.bounds)) {
+          const SDL_Rect both = rect_union(area, d.bounds);
+          if (!SDL_RectEquals(&both, &area)) {
+            area = both;
+            grown = true;
+          }
+        }
+    }
+    if (grown) merge_damage(damage_);
+  }
+}
+
+void SdlRenderer::redraw(const SDL_Rect& area) {
+  set_sdl_clip(area);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderFillRect(sdl_, &area);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  for (const RecordedDraw& d : record_.draws()) {
+    if (!rects_overlap(d.bounds, area)) continue;
+    set_sdl_clip(rect_intersection(d.clip, area));
+    draw_recorded(d);
+  }
+}
+
+void SdlRenderer::set_sdl_clip(const SDL_Rect& clip) {
+  if (sdl_clip_ && SDL_RectEquals(&clip, &*sdl_clip_)) return;
+  sdl_clip_ = clip;
+  SDL_RenderSetClipRect(sdl_, &clip);
+}
+
+SDL_Rect SdlRenderer::current_clip() const {
+  return clips_.empty() ? SDL_Rect{0, 0, canvas_w_, canvas_h_} : clips_.back();
 }
 
 void SdlRenderer::present(Color bars) {
@@ -101,6 +162,7 @@ TextureId SdlRenderer::create_texture(const Bitmap& bitmap) {
 void SdlRenderer::update_texture(TextureId id, const Bitmap& bitmap) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
+  replaced_.insert(id);
   Uint32 format = 0;
   int w = 0, h = 0;
   SDL_QueryTexture(it->second.get(), &format, nullptr, &w, &h);
@@ -152,10 +214,53 @@ SDL_Texture* SdlRenderer::corner_mask(int radius) {
 }
 
 void SdlRenderer::fill_rect(const Rect& r, Color c, float radius) {
-  if (c.a == 0 || (!clips_.empty() && empty(clips_.back()))) return;
-  const SDL_Rect p = to_pixels(r);
-  if (empty(p)) return;
-  const int rad = std::min({px(radius * fit_.scale), p.w / 2, p.h / 2});
+  if (c.a == 0) return;
+  RecordedDraw d;
+  d.kind = RecordedDraw::Kind::Fill;
+  d.color = c;
+  d.dst = to_pixels(r);
+  d.radius = std::max(0, std::min({px(radius * fit_.scale), d.dst.w / 2, d.dst.h / 2}));
+  d.clip = current_clip();
+  record_.add(d);
+}
+
+void SdlRenderer::draw_texture(TextureId id, const Rect& src, const Rect& dst, Color tint) {
+  if (tint.a == 0 || !textures_.count(id)) return;
+  RecordedDraw d;
+  d.kind = RecordedDraw::Kind::Texture;
+  d.color = tint;
+  d.texture = id;
+  d.src = SDL_Rect{px(src.x), px(src.y), px(src.w), px(src.h)};
+  d.dst = to_pixels(dst);
+  d.clip = current_clip();
+  if (!empty(d.src)) record_.add(d);
+}
+
+void SdlRenderer::draw_recorded(const RecordedDraw& d) {
+  switch (d.kind) {
+    case RecordedDraw::Kind::Fill:
+      fill_now(d.dst, d.color, d.radius);
+      break;
+    case RecordedDraw::Kind::Texture:
+      if (auto it = textures_.find(d.texture); it != textures_.end()) {
+        set_tint(it->second.get(), d.color);
+        SDL_RenderCopy(sdl_, it->second.get(), &d.src, &d.dst);
+      }
+      break;
+    case RecordedDraw::Kind::Text: {
+      GlyphRun& run = glyph_run(record_.text_of(d), d.pixel_size);
+      if (!run.texture) break;
+      if (!software_)
+        set_tint(run.texture.get(), d.color);
+      else if (run.tinted != d.color)
+        tint_run(run, d.color);
+      SDL_RenderCopy(sdl_, run.texture.get(), nullptr, &d.dst);
+      break;
+    }
+  }
+}
+
+void SdlRenderer::fill_now(const SDL_Rect& p, Color c, int rad) {
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_Texture* mask = rad > 0 ? corner_mask(rad) : nullptr;
   if (!mask) {
@@ -178,17 +283,6 @@ void SdlRenderer::fill_rect(const Rect& r, Color c, float radius) {
                              {p.x + rad, bottom, p.w - 2 * rad, rad}};
   for (const SDL_Rect& b : bands)
     if (!empty(b)) SDL_RenderFillRect(sdl_, &b);
-}
-
-void SdlRenderer::draw_texture(TextureId id, const Rect& src, const Rect& dst, Color tint) {
-  if (tint.a == 0 || (!clips_.empty() && empty(clips_.back()))) return;
-  auto it = textures_.find(id);
-  if (it == textures_.end()) return;
-  const SDL_Rect s{px(src.x), px(src.y), px(src.w), px(src.h)};
-  const SDL_Rect d = to_pixels(dst);
-  if (empty(s) || empty(d)) return;
-  set_tint(it->second.get(), tint);
-  SDL_RenderCopy(sdl_, it->second.get(), &s, &d);
 }
 
 SdlRenderer::GlyphRun& SdlRenderer::glyph_run(std::string_view utf8, int pixel_size) {
@@ -230,39 +324,30 @@ void SdlRenderer::tint_run(GlyphRun& run, Color c) {
 }
 
 void SdlRenderer::draw_text(std::string_view utf8, int size, Vec2 pos, Color c) {
-  if (utf8.empty() || size <= 0 || c.a == 0 || (!clips_.empty() && empty(clips_.back()))) return;
-  GlyphRun& run = glyph_run(utf8, std::max(1, px(size * fit_.scale)));
+  if (utf8.empty() || size <= 0 || c.a == 0) return;
+  RecordedDraw d;
+  d.kind = RecordedDraw::Kind::Text;
+  d.color = c;
+  d.pixel_size = std::max(1, px(size * fit_.scale));
+  d.clip = current_clip();
+  if (empty(d.clip)) return;
+  const GlyphRun& run = glyph_run(utf8, d.pixel_size);
   if (!run.texture) return;
-  if (!software_)
-    set_tint(run.texture.get(), c);
-  else if (run.tinted != c)
-    tint_run(run, c);
   // Whole pixels and the run's own size: glyphs are copied 1:1, never resampled.
-  const SDL_Rect d{px(pos.x * fit_.scale), px(pos.y * fit_.scale), run.w, run.h};
-  SDL_RenderCopy(sdl_, run.texture.get(), nullptr, &d);
+  d.dst = SDL_Rect{px(pos.x * fit_.scale), px(pos.y * fit_.scale), run.w, run.h};
+  record_.add(d, utf8);
 }
 
 void SdlRenderer::push_clip(const Rect& r) {
   SDL_Rect clip = to_pixels(r);
-  const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, canvas_w_, canvas_h_} : clips_.back();
+  const SDL_Rect outer = current_clip();
   SDL_Rect both{0, 0, 0, 0};
   if (!SDL_IntersectRect(&clip, &outer, &both)) both = SDL_Rect{0, 0, 0, 0};
   clips_.push_back(both);
-  apply_clip();
 }
 
 void SdlRenderer::pop_clip() {
-  if (clips_.empty()) return;
-  clips_.pop_back();
-  apply_clip();
-}
-
-void SdlRenderer::apply_clip() {
-  // An empty clip is not handed to SDL (which would read it as "no clip"): draws check it.
-  if (clips_.empty() || empty(clips_.back()))
-    SDL_RenderSetClipRect(sdl_, nullptr);
-  else
-    SDL_RenderSetClipRect(sdl_, &clips_.back());
+  if (!clips_.empty()) clips_.pop_back();
 }
 
 Bitmap SdlRenderer::read_frame() {

@@ -150,6 +150,14 @@ class SdlWindowBackend final : public SdlBackendBase<InjectableBackend> {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) push(events, K::Resize, {});
+        // A window shown again or resized is drawn whole.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          renderer_->redraw_all();
+        break;
+      case SDL_RENDER_TARGETS_RESET:  // the canvas texture's pixels are lost
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_->redraw_all();
         break;
       // Touches arrive as fingers; SDL's mouse copies of them are skipped. One finger at a
       // time is the pointer.

@@ -1,7 +1,5 @@
 // One pass over the people of a tick: the day's rates and one day of life for every living
 // member of a sect of a thousand.
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include "adventure/artifacts.h"
@@ -45,8 +43,8 @@ struct Sect {
 
   // The marks the pass leaves go undrawn.
   void pass() {
-    members::listpresent(state, people);
-    for (person* p : people) {
+    const members::PeoplePass pass(state);
+    for (person* p : pass.people()) {
       if (p->ispet || !p->live() || (p->leave() && !p->guest())) continue;
       p->cday(state);
       p->addday(state);
@@ -56,7 +54,6 @@ struct Sect {
 
   support::ShippedTexts texts;
   SectState state;
-  std::vector<person*> people;
 };
 
 void BM_PeoplePass(benchmark::State& state) {

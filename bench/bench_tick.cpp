@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/codes.h"
 #include "core/person.h"
 #include "core/sect_state.h"
 #include "economy/day_loop.h"
@@ -58,6 +59,10 @@ void BM_Tick(benchmark::State& state) {
   state.counters["per_member"] = benchmark::Counter(
       members, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Tick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The sect grows as it ticks, so every run ticks the same ten years: each then measures the
+// same sect, whatever the machine.
+constexpr int kTicks = 10 * kTicksPerYear;
+BENCHMARK(BM_Tick)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(kTicks)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

@@ -20,9 +20,11 @@
 
 namespace {
 
-// An artifact of `slot` its owner could hand on: undamaged and not worn.
-bool spare(const equip& e, const person& owner, int slot) {
-  return !e.mar && e.id != owner.equip[slot];
+// An artifact of `slot` its owner could hand on to receiver: undamaged, not worn and of use
+// to the receiver.
+bool givable(const SectState& sect, const equip& e, const person& owner, int slot,
+             const person& receiver) {
+  return !e.mar && e.id != owner.equip[slot] && receiver.ccond(sect, e.cond);
 }
 
 constexpr int kTopLevel = 7;
@@ -136,26 +138,29 @@ equip* freeequip(SectState& sect, int p0n, int p1n) {
   for (int type = 0; type < kSlotCount; ++type) {
     for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it) {
       equip& e = *it->second;
-      if (e.owner() == p0n && spare(e, owner, type) && receiver.ccond(sect, e.cond)) return &e;
+      if (e.owner() == p0n && givable(sect, e, owner, type, receiver)) return &e;
     }
   }
   return nullptr;
 }
 
 SpareArtifacts::SpareArtifacts(const SectState& sect) {
+  // Gathered in freeequip's order (type up, id down); the stable sort keeps it per owner.
   for (int type = 0; type < kSlotCount; ++type)
-    for (const auto& [id, e] : sect.equips[type])
-      if (e->owner() >= 0 && !e->mar) owned_.push_back({e->owner(), type, e.get()});
-  std::sort(owned_.begin(), owned_.end(),
-            [](const owned& a, const owned& b) { return a.owner < b.owner; });
+    for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it)
+      if (it->second->owner() >= 0 && !it->second->mar)
+        owned_.push_back({it->second->owner(), type, it->second.get()});
+  std::stable_sort(owned_.begin(), owned_.end(),
+                   [](const owned& a, const owned& b) { return a.owner < b.owner; });
 }
 
-bool SpareArtifacts::any(const person& owner) const {
+equip* SpareArtifacts::gift(const SectState& sect, const person& owner,
+                            const person& receiver) const {
   auto first = std::lower_bound(owned_.begin(), owned_.end(), owner.id,
                                 [](const owned& o, int id) { return o.owner < id; });
   for (auto it = first; it != owned_.end() && it->owner == owner.id; ++it)
-    if (spare(*it->artifact, owner, it->slot)) return true;
-  return false;
+    if (givable(sect, *it->artifact, owner, it->slot, receiver)) return it->artifact;
+  return nullptr;
 }
 
 equip& goldequip(SectState& sect, int lv) {

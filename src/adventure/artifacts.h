@@ -14,21 +14,21 @@ equip& createquip(SectState& sect, int lv, int maker, int type0);
 // The best artifact p0n owns and does not wear that p1n may use; nullptr for none.
 equip* freeequip(SectState& sect, int p0n, int p1n);
 // The undamaged artifacts somebody owns, gathered by owner in one pass, so that a scan of
-// many givers asks freeequip only of those who have one to spare. Good while no artifact
-// changes hands or state.
+// many givers looks through each giver's own artifacts instead of every artifact. Good
+// while no artifact changes hands or state.
 class SpareArtifacts {
  public:
   explicit SpareArtifacts(const SectState& sect);
-  // Whether freeequip could find one of owner's for somebody: undamaged and not worn.
-  bool any(const person& owner) const;
+  // What freeequip(sect, owner.id, receiver.id) finds.
+  equip* gift(const SectState& sect, const person& owner, const person& receiver) const;
 
  private:
   struct owned {
     int owner;
     int slot;
-    const equip* artifact;
+    equip* artifact;
   };
-  std::vector<owned> owned_;  // by owner
+  std::vector<owned> owned_;  // by owner, then in freeequip's order
 };
 // The heavenly artifact of ladder step 1..9, stored under its fixed id.
 equip& goldequip(SectState& sect, int lv);

@@ -22,6 +22,9 @@ struct person;
 struct equip;
 struct book;
 struct legacy;
+namespace members {
+class PeoplePass;
+}
 
 // A sect record as it was written, with its text built then (dated with that year); no text
 // for a code without one or a record that does not hold what its code needs.
@@ -98,6 +101,7 @@ class SectState {
 
   std::map<int, std::unique_ptr<person>> persons;  // everybody ever met, by id (founder 0)
   PresentMembers persons0;                         // the present living members, this tick
+  const members::PeoplePass* pass = nullptr;       // the people pass running, if one is
   savestring personstring;                         // the save texts of persons
   std::array<std::map<int, std::unique_ptr<equip>>, kSlotCount> equips;  // artifacts, by Slot
   std::array<savestring, kSlotCount> equipstring;                        // their save texts

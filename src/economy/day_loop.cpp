@@ -61,13 +61,12 @@ void ctoday(SectState& sect) {
 
   // The pass walks the persons as they stand now: anyone born or recruited during it waits
   // for the next tick.
-  std::vector<person*> pass;
-  members::listpresent(sect, pass);
+  const members::PeoplePass pass(sect);
 
   RealmCounts realms;
   int neimen = 0;
   std::int64_t places = 0, atk = 0, atkmax = 0;
-  for (person* p : pass) {
+  for (person* p : pass.people()) {
     if (p->ispet) {
       p->addage();
       continue;

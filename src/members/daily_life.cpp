@@ -22,6 +22,7 @@
 #include "members/guest_visits.h"
 #include "members/lives.h"
 #include "members/rare_events.h"
+#include "members/relations.h"
 #include "members/romance.h"
 #include "platform/random.h"
 #include "portraits/face.h"
@@ -83,8 +84,6 @@ equip& artifactnear(SectState& sect, int l) {
 }  // namespace life
 
 namespace {
-
-constexpr int kSpiritLevel = 6;
 
 // One row of a member's cascade: its chance this tick, and what happens once the roll has
 // passed (true when it happened, which ends the tick). A row whose roll passes but whose
@@ -231,8 +230,9 @@ rowchances chancesfor(std::uint32_t traits, int realm) {
 // The weapon of level 6 or more gathers soul points until its spirit wakes: a face of its
 // own, and every bonus tripled.
 void growspirit(SectState& sect, person& p) {
+  if (sect.pass && !sect.pass->maygrow(sect, p.equip[to_int(Slot::Weapon)])) return;
   equip* e = life::worn(sect, p, to_int(Slot::Weapon));
-  if (!e || e->level < kSpiritLevel || e->soulface) return;
+  if (!e || e->level < members::kSpiritLevel || e->soulface) return;
   e->onchange = true;
   e->soul += dns::lv_soul[life::realmrow(p.level_l())];
   int full = dns::soul[std::clamp(e->level, 0, 7)];

@@ -14,6 +14,7 @@
 #include "core/dns.h"
 #include "core/person.h"
 #include "core/sect_state.h"
+#include "members/relations.h"
 #include "platform/random.h"
 
 struct person;
@@ -89,7 +90,7 @@ inline bool isleader(const person& p) {
 }
 
 inline person& at(SectState& sect, int id) {
-  return *sect.persons.at(id);
+  return members::personat(sect, id);
 }
 
 // The artifact worn in a slot, or null for an empty slot or an id that names nothing.

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "core/codes.h"
+#include "core/items.h"
 #include "core/person.h"
 #include "core/sect_state.h"
 
 namespace {
 
 person& at(SectState& sect, int id) {
-  return *sect.persons.at(id);
+  return members::personat(sect, id);
 }
 
 bool holds(const std::vector<int>& list, int id) {
@@ -30,10 +31,10 @@ void settleascended(person& p) {
 
 // The person of p0n, or null for -1 or an id not held; settled as above.
 person* present(SectState& sect, int p0n) {
-  auto it = sect.persons.find(p0n);
-  if (p0n == -1 || it == sect.persons.end()) return nullptr;
-  settleascended(*it->second);
-  return it->second.get();
+  if (p0n == -1) return nullptr;
+  person* p = members::findperson(sect, p0n);
+  if (p) settleascended(*p);
+  return p;
 }
 
 }  // namespace
@@ -59,6 +60,49 @@ void listpresent(SectState& sect, std::vector<person*>& everyone) {
     // -1 names nobody, even as a key.
     if (id != -1 && checklive(*p)) sect.persons0.append(id, p.get());
   }
+}
+
+PeoplePass::PeoplePass(SectState& sect) : sect_(sect) {
+  listpresent(sect, people_);
+  // Ids run from 0 without gaps; any far beyond the count (a damaged save) stays in the map.
+  std::size_t span = 0;
+  if (!sect.persons.empty() && sect.persons.rbegin()->first >= 0)
+    span = std::min<std::size_t>(sect.persons.rbegin()->first + 1, 2 * sect.persons.size());
+  byid_.assign(span, nullptr);
+  for (const auto& [id, p] : sect.persons)
+    if (id >= 0 && static_cast<std::size_t>(id) < byid_.size()) byid_[id] = p.get();
+  const auto& weapons = sect.equips[to_int(Slot::Weapon)];
+  weapons_ = weapons.size();
+  for (const auto& [id, e] : weapons)
+    if (e->level >= kSpiritLevel) growing_.push_back(id);
+  sect.pass = this;
+}
+
+PeoplePass::~PeoplePass() {
+  sect_.pass = nullptr;
+}
+
+person* PeoplePass::find(int id) const {
+  return id >= 0 && static_cast<std::size_t>(id) < byid_.size() ? byid_[id] : nullptr;
+}
+
+bool PeoplePass::maygrow(const SectState& sect, int weapon) const {
+  // A weapon made during the pass is not in the list.
+  if (sect.equips[to_int(Slot::Weapon)].size() != weapons_) return true;
+  return std::binary_search(growing_.begin(), growing_.end(), weapon);
+}
+
+person& personat(SectState& sect, int id) {
+  if (sect.pass)
+    if (person* p = sect.pass->find(id)) return *p;
+  return *sect.persons.at(id);
+}
+
+person* findperson(SectState& sect, int id) {
+  if (sect.pass)
+    if (person* p = sect.pass->find(id)) return p;
+  auto it = sect.persons.find(id);
+  return it == sect.persons.end() ? nullptr : it->second.get();
 }
 
 bool checklivewithonevent(SectState& sect, int p0n) {

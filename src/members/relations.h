@@ -1,5 +1,6 @@
 #pragma once
 // Who is present, and the kinship tests that courting and matchmaking filter by.
+#include <cstddef>
 #include <vector>
 
 struct person;
@@ -14,6 +15,39 @@ bool checklive(person& p);
 // sect.persons0 anew: the present living members as they stand now, in id order; and
 // everybody in `everyone`, in id order, in the same walk (the tick's pass list).
 void listpresent(SectState& sect, std::vector<person*>& everyone);
+// The lowest weapon grade that gathers soul points toward a spirit.
+constexpr int kSpiritLevel = 6;
+
+// The people pass of a tick, while it lives: everybody as listpresent lists them, and the
+// lookups the day asks of every member, made once from the records. A person looked up by
+// id comes from the table, one made during the pass from the sect's map; a weapon is sought
+// only when it can grow. Nobody and no artifact may be removed while it lives (no tick does).
+class PeoplePass {
+ public:
+  explicit PeoplePass(SectState& sect);
+  ~PeoplePass();
+  PeoplePass(const PeoplePass&) = delete;
+  PeoplePass& operator=(const PeoplePass&) = delete;
+
+  const std::vector<person*>& people() const { return people_; }
+  // The person of id as the pass began; null for one made since or an id that names nobody.
+  person* find(int id) const;
+  // Whether the weapon of id may be of a grade that grows a spirit: false only for one known
+  // since the pass began to be of a lower grade.
+  bool maygrow(const SectState& sect, int weapon) const;
+
+ private:
+  SectState& sect_;
+  std::vector<person*> people_;
+  std::vector<person*> byid_;  // index id; null for an id that names nobody
+  std::vector<int> growing_;   // the weapons of a growing grade, by id
+  std::size_t weapons_ = 0;    // the weapons there were
+};
+// The person of id, through the running pass's table when one runs; throws for an id that
+// names nobody.
+person& personat(SectState& sect, int id);
+// The same, null for an id that names nobody.
+person* findperson(SectState& sect, int id);
 // The same, but one away on an event still counts.
 bool checklivewithonevent(SectState& sect, int p0n);
 bool checkguestlive(SectState& sect, int p0n);

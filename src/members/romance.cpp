@@ -231,7 +231,7 @@ bool admirergift(SectState& sect, person& p) {
       a = adventure::freeequip(sect, g->id, p.id);
     }
   } else if (roll(0.7f)) {
-    // Every candidate draws, but only those with an artifact to spare are searched for one.
+    // Every candidate draws; each is searched among its own artifacts only.
     const adventure::SpareArtifacts spares(sect);
     const Sex sex = p.sex();
     for (auto [pid, other] : sect.persons0) {
@@ -239,8 +239,7 @@ bool admirergift(SectState& sect, person& p) {
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
       if (members::checkrela(sect, p, *other, 0) || pid == p.id || !roll(0.3f)) continue;
-      if (!spares.any(*other)) continue;
-      if (equip* e = adventure::freeequip(sect, pid, p.id)) {
+      if (equip* e = spares.gift(sect, *other, p)) {
         g = other;
         a = e;
         break;

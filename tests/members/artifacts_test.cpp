@@ -203,8 +203,8 @@ TEST_F(ArtifactsTest, GiftSearch) {
   EXPECT_EQ(adventure::freeequip(sect, giver.id, taker.id), nullptr);
 }
 
-// The gift search's gathering of spare artifacts against a plain search of every artifact,
-// for every person, after each way the game moves an artifact or changes its state.
+// The gift search's gathering of spare artifacts against the search of every artifact, for
+// every giver and receiver, after each way the game moves an artifact or changes its state.
 TEST_F(ArtifactsTest, SpareArtifactsAgreeWithAFullSearchAsArtifactsChangeHands) {
   person& master = add(Sex::Male);
   person& apprentice = add(Sex::Female);
@@ -218,6 +218,8 @@ TEST_F(ArtifactsTest, SpareArtifactsAgreeWithAFullSearchAsArtifactsChangeHands) 
       made.push_back(&e);
     }
   }
+  // But the first in the search's order is for men only, so a receiver can change the answer.
+  made[1]->cond.c0[0] = 2;
   auto spare = [&](const person& p) {
     for (int slot = 0; slot < kSlotCount; ++slot)
       for (const auto& [id, e] : sect.equips[slot])
@@ -226,13 +228,10 @@ TEST_F(ArtifactsTest, SpareArtifactsAgreeWithAFullSearchAsArtifactsChangeHands) 
   };
   auto expectagree = [&](const char* after) {
     const adventure::SpareArtifacts spares(sect);
-    for (const auto& [id, p] : sect.persons) {
-      EXPECT_EQ(spares.any(*p), spare(*p)) << after << ": person " << id;
+    for (const auto& [id, p] : sect.persons)
       for (const auto& [rid, r] : sect.persons)
-        if (adventure::freeequip(sect, id, rid)) {
-          EXPECT_TRUE(spares.any(*p)) << after;
-        }
-    }
+        EXPECT_EQ(spares.gift(sect, *p, *r), adventure::freeequip(sect, id, rid))
+            << after << ": from " << id << " to " << rid;
   };
   struct step {
     const char* what;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/artifacts.h"
+#include "core/items.h"
 #include "members/daily_life.h"
 #include "members/generation.h"
 #include "members/relations.h"
@@ -120,6 +122,34 @@ TEST_F(RelationsTest, TheDaysListHoldsExactlyThePresentInIdOrder) {
   EXPECT_EQ(listed, (std::vector<int>{0, 5, 7}));
   EXPECT_EQ(walked, all);
   EXPECT_FALSE(ps[4]->live());  // the ascended one marked dead on the way
+}
+
+// While a pass runs its table answers as the sect's map, for a person made during it too,
+// and a weapon of a growing grade gathers soul points whether made before the pass or in it.
+TEST_F(RelationsTest, ThePeoplePassFindsWhatTheMapHolds) {
+  auto ps = people(3);
+  constexpr int kWeapon = to_int(Slot::Weapon);
+  equip& before = adventure::createquip(sect, members::kSpiritLevel, -1, kWeapon);
+  ps[0]->setequip(sect, kWeapon, before.id);
+  {
+    const members::PeoplePass pass(sect);
+    EXPECT_EQ(sect.pass, &pass);
+    const int late = members::creatperson(sect, Sex::Female, 1).id;
+    EXPECT_EQ(pass.find(late), nullptr);
+    for (int id : {-1, 0, 2, late, late + 1}) {
+      auto it = sect.persons.find(id);
+      EXPECT_EQ(members::findperson(sect, id),
+                it == sect.persons.end() ? nullptr : it->second.get())
+          << id;
+    }
+    equip& made = adventure::createquip(sect, members::kSpiritLevel, -1, kWeapon);
+    ps[1]->setequip(sect, kWeapon, made.id);
+    ps[0]->addday(sect);
+    ps[1]->addday(sect);
+    EXPECT_GT(before.soul, 0);
+    EXPECT_GT(made.soul, 0);
+  }
+  EXPECT_EQ(sect.pass, nullptr);
 }
 
 TEST_F(RelationsTest, PresentMembersStayInIdOrderWhateverTheOrderOfEntry) {

@@ -178,10 +178,12 @@ std::vector<std::string> textelements(std::string_view segment) {
   return out;
 }
 
-// Whether text begins with a mark that ends a phrase, which a line may not begin with.
+// Whether text begins with a mark that ends a phrase or a number, which a line may not begin
+// with.
 bool closesphrase(std::string_view text) {
-  static constexpr std::string_view kClosers[] = {"，", "。", "、", "！", "？", "；", "：", "）",
-                                                  "」", "』", "…",  "!",  "?",  ",",  "."};
+  static constexpr std::string_view kClosers[] = {"，", "。", "、", "！", "？", "；",
+                                                  "：", "）", "」", "』", "…",  "!",
+                                                  "?",  ",",  ".",  "%",  "％"};
   return std::any_of(std::begin(kClosers), std::end(kClosers),
                      [text](std::string_view mark) { return text.starts_with(mark); });
 }

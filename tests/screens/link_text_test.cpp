@@ -348,6 +348,23 @@ TEST_F(LinkText, ALongRunFillsLineAfterLine) {
   EXPECT_FLOAT_EQ(flow->rect.size.y, 40.0f * static_cast<float>(got.size() - 1));
 }
 
+// Wherever the line ends, a closing mark or a percent sign stays on the line before it,
+// past the edge, rather than open the next line alone.
+TEST_F(LinkText, AMarkThatClosesNeverOpensALine) {
+  for (const std::string mark : {"，", "。", "%", "％"}) {
+    bool leftbehind = false;  // the width at which the mark would have opened a line was met
+    for (float width = 200; width < 420; width += 4) {
+      lay({"name1", kRun + "10" + mark + kRun}, width);
+      const std::vector<Piece> got = pieces();
+      for (size_t i = 2; i < got.size(); ++i) {
+        EXPECT_FALSE(got[i].text.starts_with(mark)) << mark << " at " << width << ": " << got[i];
+        leftbehind |= got[i - 1].text.ends_with(mark) && got[i].x == 0;
+      }
+    }
+    EXPECT_TRUE(leftbehind) << mark << " was never at a line's end";
+  }
+}
+
 TEST_F(LinkText, ALongNameGoesOnAsASecondButtonWithTheSameTarget) {
   laycutname();
   expect_pieces({lb(kWinter, 0, 0), bt("欧阳千秋", textwidth(kWinter), 0),

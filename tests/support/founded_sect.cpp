@@ -1,8 +1,10 @@
 #include "support/founded_sect.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/boot.h"
 #include "core/codes.h"
 #include "core/dns.h"
 #include "core/items.h"
@@ -15,6 +17,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/input_field.h"
+#include "platform/scene_loader.h"
 #include "support/sect_builder.h"
 
 namespace support {
@@ -30,6 +33,20 @@ void fill(Root& root, const std::string& caption, const std::string& text) {
 }
 
 }  // namespace
+
+Root* open_game(sc::Engine& engine, sc::Scene& scene) {
+  std::string error;
+  if (!load_game_scene(engine, scene, &error)) {
+    std::cerr << error << "\n";
+    return nullptr;
+  }
+  Root* root = Root::scene_controller();
+  if (!root || !dns::init(root->state().sf, engine.resources())) {
+    std::cerr << "the text tables do not load\n";
+    return nullptr;
+  }
+  return root;
+}
 
 void found_sect(sc::Engine& engine, Root& root, const Founder& founder, int members) {
   root.startgame9();

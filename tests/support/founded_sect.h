@@ -7,7 +7,8 @@
 
 namespace sc {
 class Engine;
-}
+class Scene;
+}  // namespace sc
 class Root;
 class SectState;
 struct equip;
@@ -18,6 +19,9 @@ struct Founder {
   std::string family, given, sect;
 };
 
+// The game's scene loaded into the engine and its text tables read, as a generator starts:
+// the controller, or nullptr with the reason on the error output.
+Root* open_game(sc::Engine& engine, sc::Scene& scene);
 // The founding screen of a first game filled in and confirmed, the opening fight won; then
 // the recruits and posts of a running sect of `members`, whose own leader hands the post back
 // to the founder.

@@ -109,16 +109,9 @@ int main(int argc, char** argv) {
   QuietBackend backend;
   sc::Engine engine{backend};
   sc::Scene scene;
-  std::string error;
-  if (!load_game_scene(engine, scene, &error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
-  Root& root = *Root::scene_controller();
-  if (!dns::init(root.state().sf, engine.resources())) {
-    std::cerr << "the text tables do not load\n";
-    return 1;
-  }
+  Root* opened = support::open_game(engine, scene);
+  if (!opened) return 1;
+  Root& root = *opened;
   root.state()._uuid = kDeviceId;
   engine.run_frames(1);
 

@@ -322,6 +322,7 @@ sc::Node* ArtifactRows::damagedrow(int type, int id) const {
 
 void ArtifactRows::removedamagedrow(int type, int id) {
   if (sc::Node* row = damagedrow(type, id)) row->destroy();
+  root.screens().storehouse.showemptynote();
 }
 
 void ArtifactRows::doexpr(int type, int id) {

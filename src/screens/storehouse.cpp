@@ -105,13 +105,8 @@ void Storehouse::showcrect3title() {
   crect3page = std::clamp(crect3page, 0, kPages - 1);
   const int p = crect3page;
   if (auto* view = page->find("rect")->get<sc::ScrollView>()) view->set_normalized_position({0, 1});
-  // An artifact page with no row says so.
-  bool empty = false;
   if (p >= kFirstTypePage && p <= kDamagedPage) {
-    std::vector<ArtifactList::Entry> entries =
-        p == kDamagedPage ? damagedentries(sect) : typeentries(sect, p - kFirstTypePage);
-    empty = entries.empty();
-    showlist(p, std::move(entries));
+    showlist(p, p == kDamagedPage ? damagedentries(sect) : typeentries(sect, p - kFirstTypePage));
   } else if (p == kShopPage) {
     if (!root.screens().game_server.checknet()) {
       // Told to a player who looks at the tab; a rebuild under another tab (a new language)
@@ -121,10 +116,22 @@ void Storehouse::showcrect3title() {
     }
     root.screens().game_server.getv();
   }
-  settext(*page, "empty", empty ? af["crect3empty"] : "");
+  showemptynote();
   settext(*page, "title/titlebt/Text", pagetitle(p));
   setactive(*page, "title/text0", p == kShopPage);
   for (int i = 0; i < kPages; ++i) setactive(*blocks, textkey("block", i), i == p);
+}
+
+void Storehouse::showemptynote() {
+  sc::Node* page = find(kPage);
+  if (!page) return;
+  const int p = crect3page;
+  bool empty = false;
+  if (p == kDamagedPage)
+    empty = damagedentries(sect).empty();
+  else if (p >= kFirstTypePage && p < kDamagedPage)
+    empty = typeentries(sect, p - kFirstTypePage).empty();
+  settext(*page, "empty", empty ? af["crect3empty"] : "");
 }
 
 void Storehouse::showcrect3titlechoose() {

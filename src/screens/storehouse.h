@@ -30,6 +30,9 @@ class Storehouse : public Screen {
   void showcrect3title();
   // Opens the list of the eight sub-pages.
   void showcrect3titlechoose();
+  // The open sub-page's note that it holds no artifact, when it holds none (after a row of
+  // the damaged page goes, too).
+  void showemptynote();
 
   // The artifacts of type t, highest level first, equal levels in their stored order; the
   // list skips the gone ones.

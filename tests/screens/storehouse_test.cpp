@@ -198,6 +198,7 @@ TEST_F(StorehouseScene, TheDamagedPageListsWornAndStoredOnesAndRemovesTheRightRo
   yes();
   EXPECT_EQ(worn0.owner(), -2);
   EXPECT_TRUE(rowsof(6).empty());
+  EXPECT_EQ(text("Canvas/crect3/empty"), af["crect3empty"]) << "the page emptied says so";
 }
 
 TEST_F(StorehouseScene, AnArtifactPageWithNoRowSaysSo) {

@@ -20,10 +20,6 @@ using dns::textkey;
 namespace {
 
 constexpr const char* kBlock = "crect1/rect/content/block1/c0";
-// The mode buttons: the mode the block is in stands out.
-constexpr sc::Color kModeOn = {62, 158, 128, 255};
-constexpr sc::Color kModeOff = {51, 68, 74, 255};
-
 struct Amount {
   int count;
   const char* caption;
@@ -69,11 +65,7 @@ void MarketBlock::bind(bool sale) {
   sc::Node* c0 = find(kBlock);
   if (!c0) return;
   for (const auto& [path, on] : {std::pair{"bts/buybt", !sale}, std::pair{"bts/salebt", sale}}) {
-    sc::Node* button = c0->find(path);
-    if (auto* image = button ? button->get<sc::Image>() : nullptr)
-      image->color = on ? kModeOn : kModeOff;
-    setcolor(*c0, std::string(path) + "/Text",
-             on ? sc::Color{15, 33, 26, 255} : sc::Color{230, 221, 198, 255});
+    if (sc::Node* button = c0->find(path)) showmode(*button, on);
   }
   for (econ::Ware ware : {econ::Ware::Herb, econ::Ware::Ore}) {
     for (int g = 0; g < econ::kMarketGrades; ++g) {

@@ -4,6 +4,7 @@
 #include "core/root.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scene_loader.h"
 #include "platform/text.h"
@@ -61,6 +62,13 @@ void setactive(sc::Node& from, std::string_view path, bool on) {
 
 void setcolor(sc::Node& from, std::string_view path, sc::Color color) {
   if (auto* label = component<sc::Text>(from, path)) label->set_color(color);
+}
+
+void showmode(sc::Node& button, bool on, sc::Color caption) {
+  constexpr sc::Color kOn = {62, 158, 128, 255}, kOff = {51, 68, 74, 255};
+  constexpr sc::Color kCaptionOn = {15, 33, 26, 255};
+  if (auto* image = button.get<sc::Image>()) image->color = on ? kOn : kOff;
+  setcolor(button, "Text", on ? kCaptionOn : caption);
 }
 
 void setbar(sc::Node& from, std::string_view path, float fraction) {

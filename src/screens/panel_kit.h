@@ -32,6 +32,10 @@ void setpayable(sc::Node& from, std::string_view path, bool covered);
 void setactive(sc::Node& from, std::string_view path, bool on);
 // The label at `path` below `from` drawn in `color`.
 void setcolor(sc::Node& from, std::string_view path, sc::Color color);
+// One of a row of mode buttons: the one in force stands out in the accent colour, dark
+// caption on it; the others keep the plain button look, their caption in `caption`.
+inline constexpr sc::Color kPlainCaption = {230, 221, 198, 255};
+void showmode(sc::Node& button, bool on, sc::Color caption = kPlainCaption);
 // A progress bar: the node at `path` below `from` as wide as `fraction` (kept within 0..1) of
 // its parent, its height left as it is.
 void setbar(sc::Node& from, std::string_view path, float fraction);

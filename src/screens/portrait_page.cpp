@@ -119,10 +119,16 @@ void PortraitPage::showcrect2() {
   settext(page, "bt0/Text", dns::af["crect2bt0"]);
   settext(page, "bt1/Text", dns::af["crect2bt1"]);
   settext(page, "bt2/Text", dns::af["crect2bt2"]);
-  onclick(root, page, "bt0", [this] { showcrect2page(kTreePage); });
+  onclick(root, page, "bt0", [this] {
+    markgallery(0);
+    showcrect2page(kTreePage);
+  });
   onclick(root, page, "bt1", [this] { showchoosecrect2page1(); });
   onclick(root, page, "bt2", [this] { showchoosecrect2page2(); });
-  onclick(root, page, "bt3", [this] { showcrect2page(kListPage, gallery::starlist(sect)); });
+  onclick(root, page, "bt3", [this] {
+    markgallery(3);
+    showcrect2page(kListPage, gallery::starlist(sect));
+  });
   showpage2page0();
 }
 
@@ -132,6 +138,7 @@ void PortraitPage::showpage2page0() {
   clearchildren(tree, kFounderTile);
   clearchildren(content(kListPage));
   // A rebuild starts on the tree, so that the emptied gallery is not what shows.
+  markgallery(0);
   setactive(page, "rect", true);
   setactive(page, "Slider", true);
   setactive(page, "rect1", false);
@@ -251,6 +258,16 @@ void PortraitPage::showcrect2page(int page, const std::vector<int>& l0) {
   showwaitface(kListPage);
 }
 
+void PortraitPage::markgallery(int bt) {
+  // The star gallery's button is its golden star, as the scene draws it.
+  constexpr int kStarButton = 3;
+  constexpr sc::Color kStar = {232, 194, 90, 255};
+  sc::Node& page = *find(kPage);
+  for (int i = 0; i <= kStarButton; ++i)
+    if (sc::Node* button = page.find(dns::textkey("bt", i)))
+      showmode(*button, i == bt, i == kStarButton ? kStar : kPlainCaption);
+}
+
 void PortraitPage::showchoosecrect2page1() {
   sc::Node& chooser = *find(kChooser);
   chooser.set_active(true);
@@ -267,8 +284,10 @@ void PortraitPage::showchoosecrect2page1() {
     bt->rect.scale = {1, 1};
     const int level = row == gallery::kDeadRow ? -1 : row;
     settext(*bt, "Text", dns::af[dns::textkey("level_l", level)]);
-    onclick(root, rows, name,
-            [this, row] { showcrect2page(kListPage, gallery::realmlist(sect, row)); });
+    onclick(root, rows, name, [this, row] {
+      markgallery(1);
+      showcrect2page(kListPage, gallery::realmlist(sect, row));
+    });
   }
 }
 
@@ -292,6 +311,7 @@ void PortraitPage::showchoosecrect2page2() {
   dialog.find("cancelbt")->get<sc::Button>()->set_interactable(true);
   onclick(root, dialog, "enterbt", [this, &dialog] {
     dialog.set_active(false);
+    markgallery(2);
     showcrect2page(kListPage, gallery::rootlist(sect, chosen_));
   });
   onclick(root, dialog, "cancelbt", [&dialog] { dialog.set_active(false); });

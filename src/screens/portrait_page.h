@@ -64,6 +64,8 @@ class PortraitPage : public Screen {
   };
 
   sc::Node& content(int page) const;
+  // The button of the gallery open (0 the tree, 1 by realm, 2 by roots, 3 by star) marked.
+  void markgallery(int bt);
   // The tree at that scale, kept within the range its view scrolls.
   void zoom(float scale);
   Queue& queue(int page) { return page == kTreePage ? treequeue_ : listqueue_; }

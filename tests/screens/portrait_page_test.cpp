@@ -393,13 +393,27 @@ TEST_F(PortraitPageScene, TheRealmChooserListsARealmTheAscendedAndTheDead) {
   EXPECT_TRUE(tiles(kList).empty());
   EXPECT_EQ(at("Canvas/crect2/rect1/empty").get<sc::Text>()->text(), dns::af["crect2empty"]);
 
+  // The gallery open is the one button whose look differs from the others', which share one.
+  const auto marked = [&](int open) {
+    const auto colour = [&](int i) {
+      return at("Canvas/crect2/bt" + std::to_string(i)).get<sc::Image>()->color;
+    };
+    const sc::Color plain = colour(open == 0 ? 1 : 0);
+    for (int i = 0; i < 4; ++i)
+      if ((colour(i) == plain) == (i == open)) return false;
+    return true;
+  };
+  EXPECT_TRUE(marked(1));
+
   // The chooser closes without a choice too, leaving the page as it was.
   tap("Canvas/crect2/bt1");
   tap("Canvas/crect2/listsolo/rect/closebt");
   EXPECT_FALSE(at("Canvas/crect2/listsolo").active_self());
+  EXPECT_TRUE(marked(1));
   tap("Canvas/crect2/bt0");
   EXPECT_TRUE(at("Canvas/crect2/rect").active_self());
   EXPECT_FALSE(at("Canvas/crect2/rect1").active_self());
+  EXPECT_TRUE(marked(0));
 }
 
 TEST_F(PortraitPageScene, TheRootDialogListsThoseWithEveryChosenElement) {

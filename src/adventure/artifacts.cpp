@@ -144,14 +144,18 @@ equip* freeequip(SectState& sect, int p0n, int p1n) {
   return nullptr;
 }
 
-SpareArtifacts::SpareArtifacts(const SectState& sect) {
+SpareArtifacts::SpareArtifacts(const SectState& sect) : handovers_(sect.handovers) {
   // Gathered in freeequip's order (type up, id down); the stable sort keeps it per owner.
+  // Damage and wearing are read when a gift is sought: they change without a handover.
   for (int type = 0; type < kSlotCount; ++type)
     for (auto it = sect.equips[type].rbegin(); it != sect.equips[type].rend(); ++it)
-      if (it->second->owner() >= 0 && !it->second->mar)
-        owned_.push_back({it->second->owner(), type, it->second.get()});
+      if (it->second->owner() >= 0) owned_.push_back({it->second->owner(), type, it->second.get()});
   std::stable_sort(owned_.begin(), owned_.end(),
                    [](const owned& a, const owned& b) { return a.owner < b.owner; });
+}
+
+bool SpareArtifacts::current(const SectState& sect) const {
+  return sect.handovers == handovers_;
 }
 
 equip* SpareArtifacts::gift(const SectState& sect, const person& owner,

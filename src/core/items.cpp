@@ -129,6 +129,7 @@ std::string myobj::geteffs() const {
 
 void equip::set_owner(SectState& sect, int v) {
   _owner = v;
+  ++sect.handovers;
   sect.marks.equips.emplace_back(type, id);
   onchange = true;
 }

@@ -2,8 +2,8 @@
 // One sect member, guest, candidate, child or pet, alive, gone or dead. The record stays in
 // the sect's persons for good; presence is read from its flags.
 //
-// The fields are public and in the order the save writes them (see fields() below, which
-// lists them once for both directions of the JSON form). A field with a leading underscore
+// The fields are public; fields() below lists the saved ones once, in the order the save
+// writes them, for both directions of the JSON form. A field with a leading underscore
 // backs a property: its setter marks the record changed, so the next save writes it again.
 #include <array>
 #include <initializer_list>
@@ -26,40 +26,48 @@ void splitface(const facemap& face, std::vector<std::string>& keys, std::vector<
 bool joinface(facemap& face, const std::vector<std::string>& keys, const std::vector<int>& values);
 
 struct person {
-  bool onchange = true;              // changed since the last save: its text is made again
+  // What the scans of the day read of every member comes first, to share a few cache
+  // lines; fields() below gives the order the save writes.
+  int id = 0;                 // key in the sect's persons; the founder is 0
+  bool onchange = true;       // changed since the last save: its text is made again
+  bool _live = true;          // alive and present
+  bool _fly = false;          // ascended
+  bool ispet = false;         // a spirit beast
+  bool _leave = false;        // has left the sect
+  bool onevent = false;       // waits on the player's answer to a day event
+  bool _guest = false;        // a visitor, or a candidate or newborn not yet accepted
+  bool nomoney = false;       // the sect could not pay the upkeep this tick: experience halved
+  int _age = 0;               // age in years
+  int _level_l = 0;           // realm 0..8, 9 ascended
+  int _job = 0;               // the post, a Post
+  int _fami = 0;              // the origin, an Origin
+  int master = -1;            // the master's id
+  int father = -1;            // the father's id
+  int mother = -1;            // the mother's id
+  int partner = -1;           // the partner's id
+  std::vector<int> friends;   // the persons this one is fond of
+  std::vector<int> enemy;     // enemies (may repeat)
+  std::vector<int> children;  // the children's ids
+  std::vector<int> tags;      // Traits
+  facemap face;  // the portrait; "type" holds the Sex; saved through facekey and facevalue
+  std::vector<int> refriends;        // the persons fond of this one
+  std::vector<int> apprentices;      // the apprentices' ids
   std::string namel;                 // family name
   std::string namef;                 // given name
-  int id = 0;                        // key in the sect's persons; the founder is 0
   std::vector<std::string> facekey;  // the face's keys, as saved
   std::vector<int> facevalue;        // the face's values, as saved
-  facemap face;          // the portrait; "type" holds the Sex; saved through facekey and facevalue
-  bool _live = true;     // alive and present
-  bool _fly = false;     // ascended
-  bool nomoney = false;  // the sect could not pay the upkeep this tick: experience halved
-  bool _onstar = false;  // starred on the person panel
-  int _age = 0;          // age in years
-  int _agedrug = 0;      // longevity elixirs taken: each adds 100 years to the lifespan
-  int _agecount = kTicksPerYear;  // ticks left in the current year of age
-  bool ispet = false;             // a spirit beast
-  int _fu = 0;                    // talismans held for the next breakthrough
-  int _linggen = 0;               // root quality 0..7, 0 the best
-  std::array<bool, 8> lgs{};      // the elements held: 0..4 common, 5..7 rare
-  int _job = 0;                   // the post, a Post
-  int _fami = 0;                  // the origin, an Origin
-  int master = -1;                // the master's id
-  int father = -1;                // the father's id
-  int mother = -1;                // the mother's id
-  int partner = -1;               // the partner's id
-  std::vector<int> children;      // the children's ids
-  std::vector<int> apprentices;   // the apprentices' ids
-  std::vector<int> books;         // the manuals this person wrote
-  std::vector<int> tags;          // Traits
+  bool _onstar = false;              // starred on the person panel
+  int _agedrug = 0;                  // longevity elixirs taken: each adds 100 years to the lifespan
+  int _agecount = kTicksPerYear;     // ticks left in the current year of age
+  int _fu = 0;                       // talismans held for the next breakthrough
+  int _linggen = 0;                  // root quality 0..7, 0 the best
+  std::array<bool, 8> lgs{};         // the elements held: 0..4 common, 5..7 rare
+  std::vector<int> books;            // the manuals this person wrote
   std::array<int, kSlotCount> equip{-1, -1, -1, -1, -1};  // artifact id by Slot, -1 empty
   int _legacy = -1;                                       // the inheritance held, -1 none
   std::vector<std::string> _history;                      // the own chronicle as saved texts
   std::vector<std::vector<int>> history;  // year, code, arguments; saved through _history
   float _exp = 0;                         // experience toward the next breakthrough
-  int _level_l = 0;                       // realm 0..8, 9 ascended
   int _pet = -1;                          // the own pet's id
   std::vector<int> flags;                 // story flags (pet and romance arcs)
   int _level_s = 0;                       // stage within the realm
@@ -75,20 +83,14 @@ struct person {
   std::array<float, 8> _work{};           // work efficiency in percent, by building kind 2..6
   std::array<int, 8> _lg_work{};          // the elements' work bonus in percent, by building kind
   int _dan = 0;                           // breakthrough elixirs taken toward the next breakthrough
-  bool born = true;            // no day step yet: the first one fills strength to the cap
-  bool dojob1 = false;         // has led the sect at some time
-  bool _leave = false;         // has left the sect
-  int _feel = 0;               // mood points, added to the breakthrough chance
-  bool onevent = false;        // waits on the player's answer to a day event
-  std::vector<int> friends;    // the persons this one is fond of
-  std::vector<int> refriends;  // the persons fond of this one
-  std::vector<int> enemy;      // enemies (may repeat)
-  bool _guest = false;         // a visitor, or a candidate or newborn not yet accepted
-  int _eventtime = 0;          // ticks until the pending event eventnum
-  int eventnum = -1;           // the pending event of a guest or one who left, -1 none
-  int _partner0 = -1;          // the person this one left together with
-  int lvuptime = 0;            // years since the last breakthrough
-  // Every saved field in declared order, under its own name: f(name, member). face and
+  bool born = true;     // no day step yet: the first one fills strength to the cap
+  bool dojob1 = false;  // has led the sect at some time
+  int _feel = 0;        // mood points, added to the breakthrough chance
+  int _eventtime = 0;   // ticks until the pending event eventnum
+  int eventnum = -1;    // the pending event of a guest or one who left, -1 none
+  int _partner0 = -1;   // the person this one left together with
+  int lvuptime = 0;     // years since the last breakthrough
+  // Every saved field in the save's order, under its own name: f(name, member). face and
   // history are carried by facekey/facevalue and _history.
   template <class Self, class F>
   static void fields(Self& p, F&& f) {
@@ -289,3 +291,22 @@ struct person {
   // One tick of this person's life.
   void addday(SectState& sect);
 };
+
+// Hints that a record is about to be read, so that its memory is on its way: at thousands
+// of members the records are no longer in the cache when a walk over them reaches them.
+// No effect on the state. The day's pass reads most of every record.
+inline void prefetchrecord(const person& p) {
+  const char* bytes = reinterpret_cast<const char*>(&p);
+  for (std::size_t at = 0; at < sizeof(person); at += 64) __builtin_prefetch(bytes + at);
+}
+// The fields the scans for a partner or a rival read, at the record's head.
+inline void prefetchhead(const person& p) {
+  const char* bytes = reinterpret_cast<const char*>(&p);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+}
+// The lists the day reads of a record whose own memory has arrived.
+inline void prefetchlists(const person& p) {
+  __builtin_prefetch(p.tags.data());
+  __builtin_prefetch(p.friends.data());
+}

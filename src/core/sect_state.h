@@ -78,18 +78,27 @@ class PresentMembers {
   using value_type = std::pair<int, person*>;
 
   // After every id held, as the tick lists them.
-  void append(int id, person* p) { list_.emplace_back(id, p); }
+  void append(int id, person* p);
   // The entry of id, made in its place if missing.
   person*& operator[](int id);
   std::size_t count(int id) const;
   std::size_t size() const { return list_.size(); }
   bool empty() const { return list_.empty(); }
-  void clear() { list_.clear(); }
+  void clear();
   auto begin() const { return list_.cbegin(); }
   auto end() const { return list_.cend(); }
+  // The entries whose face is not of `sex`, in id order: whom a scan for a lover walks. The
+  // faces are read at the first call after a change; since a face keeps its sex once made,
+  // the later scans of the tick skip the other half without touching their records.
+  const std::vector<value_type>& notofsex(Sex sex) const;
 
  private:
+  void changed();
+
   std::vector<value_type> list_;
+  mutable std::vector<Sex> sexes_;                           // by entry, once read
+  mutable std::array<std::vector<value_type>, 3> notofsex_;  // not male, not female, other
+  mutable std::array<bool, 2> listed_{};                     // the first two are up to date
 };
 
 class SectState {
@@ -140,7 +149,8 @@ class SectState {
   // panel): the pause button does nothing, so no tick runs under the open question.
   bool queuepass = false;
 
-  SectMarks marks;  // what the screens must show this frame
+  SectMarks marks;              // what the screens must show this frame
+  std::uint64_t handovers = 0;  // artifacts that changed owner: what was gathered by owner is stale
 
   bool onloop() const { return _onloop; }
   // A tick runs only while the loop is on and no save is under way, so that a save is one

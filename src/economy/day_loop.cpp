@@ -66,7 +66,12 @@ void ctoday(SectState& sect) {
   RealmCounts realms;
   int neimen = 0;
   std::int64_t places = 0, atk = 0, atkmax = 0;
-  for (person* p : pass.people()) {
+  const std::vector<person*>& people = pass.people();
+  for (std::size_t i = 0; i < people.size(); ++i) {
+    // The day reads most of every record: the next ones are asked for while this one works.
+    if (i + 2 < people.size()) prefetchrecord(*people[i + 2]);
+    if (i + 1 < people.size()) prefetchlists(*people[i + 1]);
+    person* p = people[i];
     if (p->ispet) {
       p->addage();
       continue;

@@ -3,6 +3,7 @@
 #include "members/relations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/codes.h"
 #include "core/items.h"
@@ -51,26 +52,25 @@ bool checklive(person& p) {
   return !p.ispet && p.live() && !p.leave() && !p.onevent && !p.guest();
 }
 
-void listpresent(SectState& sect, std::vector<person*>& everyone) {
+void listpresent(SectState& sect, std::vector<person*>& everyone, std::vector<person*>* byid) {
   everyone.clear();
   everyone.reserve(sect.persons.size());
   sect.persons0.clear();
   for (const auto& [id, p] : sect.persons) {
     everyone.push_back(p.get());
+    if (byid && id >= 0 && static_cast<std::size_t>(id) < byid->size()) (*byid)[id] = p.get();
     // -1 names nobody, even as a key.
     if (id != -1 && checklive(*p)) sect.persons0.append(id, p.get());
   }
 }
 
 PeoplePass::PeoplePass(SectState& sect) : sect_(sect) {
-  listpresent(sect, people_);
   // Ids run from 0 without gaps; any far beyond the count (a damaged save) stays in the map.
   std::size_t span = 0;
   if (!sect.persons.empty() && sect.persons.rbegin()->first >= 0)
     span = std::min<std::size_t>(sect.persons.rbegin()->first + 1, 2 * sect.persons.size());
   byid_.assign(span, nullptr);
-  for (const auto& [id, p] : sect.persons)
-    if (id >= 0 && static_cast<std::size_t>(id) < byid_.size()) byid_[id] = p.get();
+  listpresent(sect, people_, &byid_);
   const auto& weapons = sect.equips[to_int(Slot::Weapon)];
   weapons_ = weapons.size();
   for (const auto& [id, e] : weapons)
@@ -80,6 +80,11 @@ PeoplePass::PeoplePass(SectState& sect) : sect_(sect) {
 
 PeoplePass::~PeoplePass() {
   sect_.pass = nullptr;
+}
+
+const adventure::SpareArtifacts& PeoplePass::spares() const {
+  if (!spares_ || !spares_->current(sect_)) spares_.emplace(sect_);
+  return *spares_;
 }
 
 person* PeoplePass::find(int id) const {
@@ -92,10 +97,14 @@ bool PeoplePass::maygrow(const SectState& sect, int weapon) const {
   return std::binary_search(growing_.begin(), growing_.end(), weapon);
 }
 
-person& personat(SectState& sect, int id) {
+const person& personat(const SectState& sect, int id) {
   if (sect.pass)
-    if (person* p = sect.pass->find(id)) return *p;
+    if (const person* p = sect.pass->find(id)) return *p;
   return *sect.persons.at(id);
+}
+
+person& personat(SectState& sect, int id) {
+  return const_cast<person&>(personat(std::as_const(sect), id));
 }
 
 person* findperson(SectState& sect, int id) {
@@ -125,7 +134,7 @@ bool checklive0(const SectState& sect, int p0n) {
 
 bool checkrela(const SectState& sect, int p0n, int p1n, int type) {
   if (p0n == p1n) return true;
-  return checkrela(sect, *sect.persons.at(p0n), *sect.persons.at(p1n), type);
+  return checkrela(sect, personat(sect, p0n), personat(sect, p1n), type);
 }
 
 bool checkrela(const SectState& sect, const person& a, const person& b, int type) {
@@ -135,18 +144,18 @@ bool checkrela(const SectState& sect, const person& a, const person& b, int type
   if (type >= 2 && b.partner == p0n) return true;
   if (a.father == p1n || a.mother == p1n || b.father == p0n || b.mother == p0n) return true;
   // Siblings are known through the mother only.
-  if (a.mother != -1 && holds(sect.persons.at(a.mother)->children, p1n)) return true;
-  if (b.mother != -1 && holds(sect.persons.at(b.mother)->children, p0n)) return true;
+  if (a.mother != -1 && holds(personat(sect, a.mother).children, p1n)) return true;
+  if (b.mother != -1 && holds(personat(sect, b.mother).children, p0n)) return true;
   return checkrela0(sect, a, p1n) || checkrela0(sect, b, p0n);
 }
 
 bool checkrela0(const SectState& sect, int p2, int p3) {
-  return checkrela0(sect, *sect.persons.at(p2), p3);
+  return checkrela0(sect, personat(sect, p2), p3);
 }
 
 bool checkrela0(const SectState& sect, const person& p2, int p3) {
   for (int c : p2.children) {
-    const person& child = *sect.persons.at(c);
+    const person& child = personat(sect, c);
     if (holds(child.children, p3) || checkrela0(sect, child, p3)) return true;
   }
   return false;

@@ -1,7 +1,10 @@
 #pragma once
 // Who is present, and the kinship tests that courting and matchmaking filter by.
 #include <cstddef>
+#include <optional>
 #include <vector>
+
+#include "adventure/artifacts.h"
 
 struct person;
 class SectState;
@@ -13,8 +16,10 @@ bool checklive(SectState& sect, int p0n);
 // The same for a person in hand: the scans over the day's members test it without a lookup.
 bool checklive(person& p);
 // sect.persons0 anew: the present living members as they stand now, in id order; and
-// everybody in `everyone`, in id order, in the same walk (the tick's pass list).
-void listpresent(SectState& sect, std::vector<person*>& everyone);
+// everybody in `everyone`, in id order, in the same walk (the tick's pass list); and, when
+// given, everybody in `byid` at the index of its id (ids beyond its size are left out).
+void listpresent(SectState& sect, std::vector<person*>& everyone,
+                 std::vector<person*>* byid = nullptr);
 // The lowest weapon grade that gathers soul points toward a spirit.
 constexpr int kSpiritLevel = 6;
 
@@ -35,6 +40,9 @@ class PeoplePass {
   // Whether the weapon of id may be of a grade that grows a spirit: false only for one known
   // since the pass began to be of a lower grade.
   bool maygrow(const SectState& sect, int weapon) const;
+  // The artifacts members hold, for the admirers' gifts: gathered at the first ask and again
+  // once an artifact has changed hands.
+  const adventure::SpareArtifacts& spares() const;
 
  private:
   SectState& sect_;
@@ -42,10 +50,12 @@ class PeoplePass {
   std::vector<person*> byid_;  // index id; null for an id that names nobody
   std::vector<int> growing_;   // the weapons of a growing grade, by id
   std::size_t weapons_ = 0;    // the weapons there were
+  mutable std::optional<adventure::SpareArtifacts> spares_;
 };
 // The person of id, through the running pass's table when one runs; throws for an id that
 // names nobody.
 person& personat(SectState& sect, int id);
+const person& personat(const SectState& sect, int id);
 // The same, null for an id that names nobody.
 person* findperson(SectState& sect, int id);
 // The same, but one away on an event still counts.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ namespace life {
 namespace {
 
 constexpr int kMostChildren = 5;
+// How far ahead of a scan the records it will read are asked for.
+constexpr std::size_t kScanAhead = 8;
 // The pet's two kinds: the owner's trait and record, the pet's ear trait and ear, its hair
 // colour.
 struct petkind {
@@ -231,15 +234,22 @@ bool admirergift(SectState& sect, person& p) {
       a = adventure::freeequip(sect, g->id, p.id);
     }
   } else if (roll(0.7f)) {
-    // Every candidate draws; each is searched among its own artifacts only.
-    const adventure::SpareArtifacts spares(sect);
-    const Sex sex = p.sex();
-    for (auto [pid, other] : sect.persons0) {
-      if (!members::checklive(*other) || other->sex() == sex) continue;
+    // Every candidate draws; each is searched among its own artifacts only, gathered once
+    // for the pass while no artifact changes hands.
+    std::optional<adventure::SpareArtifacts> unpassed;
+    auto spares = [&]() -> const adventure::SpareArtifacts& {
+      if (sect.pass) return sect.pass->spares();
+      return unpassed ? *unpassed : unpassed.emplace(sect);
+    };
+    const std::vector<PresentMembers::value_type>& candidates = sect.persons0.notofsex(p.sex());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (i + kScanAhead < candidates.size()) prefetchhead(*candidates[i + kScanAhead].second);
+      auto [pid, other] = candidates[i];
+      if (!members::checklive(*other)) continue;
       if (holds(other->enemy, p.id) || holds(other->friends, p.id)) continue;
       if (!opentolove(*other) || other->partner != -1 || other->age() < 16) continue;
       if (members::checkrela(sect, p, *other, 0) || pid == p.id || !roll(0.3f)) continue;
-      if (equip* e = spares.gift(sect, *other, p)) {
+      if (equip* e = spares().gift(sect, *other, p)) {
         g = other;
         a = e;
         break;

@@ -17,6 +17,7 @@
 #include "core/convert.h"
 #include "core/dns.h"
 #include "core/record_json.h"
+#include "members/relations.h"
 #include "members_fixture.h"
 
 namespace {
@@ -226,12 +227,19 @@ TEST_F(ArtifactsTest, SpareArtifactsAgreeWithAFullSearchAsArtifactsChangeHands) 
         if (e->owner() == p.id && !e->mar && p.equip[slot] != id) return true;
     return false;
   };
+  // A running pass keeps its gathering from step to step, gathering again only after a
+  // handover: it must answer as a fresh gathering and the full search do.
+  const members::PeoplePass pass(sect);
   auto expectagree = [&](const char* after) {
     const adventure::SpareArtifacts spares(sect);
+    const adventure::SpareArtifacts& kept = pass.spares();
     for (const auto& [id, p] : sect.persons)
-      for (const auto& [rid, r] : sect.persons)
-        EXPECT_EQ(spares.gift(sect, *p, *r), adventure::freeequip(sect, id, rid))
-            << after << ": from " << id << " to " << rid;
+      for (const auto& [rid, r] : sect.persons) {
+        equip* found = adventure::freeequip(sect, id, rid);
+        EXPECT_EQ(spares.gift(sect, *p, *r), found) << after << ": from " << id << " to " << rid;
+        EXPECT_EQ(kept.gift(sect, *p, *r), found)
+            << after << ", kept: from " << id << " to " << rid;
+      }
   };
   struct step {
     const char* what;

@@ -1,6 +1,7 @@
 // The person record: start values, setters and their clamps, list appenders, the face and
 // chronicle conversion and the JSON form the save writes.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,18 @@ std::vector<std::string> members_of(const std::string& text) {
   return names;
 }
 
-TEST(PersonRecord, FieldListFollowsTheDeclarationOrder) {
+// The record's fields are laid out for the day's scans, not in the saved order, so the
+// field list must still name every member it lists once: a name copied onto another's
+// member would save one field twice and lose the other.
+TEST(PersonRecord, FieldListNamesEachMemberOnce) {
   person p;
   const char* base = reinterpret_cast<const char*>(&p);
-  std::vector<std::ptrdiff_t> offsets;
-  person::fields(p, [&](const char*, const auto& member) {
-    offsets.push_back(reinterpret_cast<const char*>(&member) - base);
+  std::map<std::ptrdiff_t, std::string> named;
+  person::fields(p, [&](const char* name, const auto& member) {
+    const auto [at, added] = named.emplace(reinterpret_cast<const char*>(&member) - base, name);
+    EXPECT_TRUE(added) << name << " names the member of " << at->second;
   });
-  for (std::size_t i = 1; i < offsets.size(); ++i)
-    EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i << " is out of declared order";
+  EXPECT_EQ(named.size(), kPersonMembers.size());
 }
 
 TEST(PersonRecord, NewPersonStartsAliveUnlinkedAndChanged) {

@@ -166,6 +166,38 @@ TEST_F(RelationsTest, PresentMembersStayInIdOrderWhateverTheOrderOfEntry) {
   EXPECT_EQ(sect.persons0.count(1), 0u);
 }
 
+// A lover's scan walks the entries not of the scanner's sex: a faceless record is in both
+// lists, and every way of changing the list is seen by the next ask.
+TEST_F(RelationsTest, TheOtherSexIsListedInIdOrderAfterEveryChange) {
+  auto ps = people(6);  // even ids men, odd ids women
+  ps[4]->face = facemap{};
+  auto ids = [&](Sex sex) {
+    std::vector<int> listed;
+    for (auto [id, p] : sect.persons0.notofsex(sex)) {
+      EXPECT_EQ(p, ps[id]);
+      listed.push_back(id);
+    }
+    return listed;
+  };
+  for (int id : {5, 0, 1, 4}) sect.persons0[id] = ps[id];
+  EXPECT_EQ(ids(Sex::Male), (std::vector<int>{1, 4, 5}));
+  EXPECT_EQ(ids(Sex::Female), (std::vector<int>{0, 4}));
+  EXPECT_EQ(ids(ps[4]->sex()), (std::vector<int>{0, 1, 5}));
+  sect.persons0[3] = ps[3];
+  EXPECT_EQ(ids(Sex::Male), (std::vector<int>{1, 3, 4, 5}));
+  sect.persons0.clear();
+  EXPECT_TRUE(ids(Sex::Female).empty());
+  sect.persons0.append(2, ps[2]);
+  EXPECT_EQ(ids(Sex::Female), (std::vector<int>{2}));
+  EXPECT_TRUE(ids(Sex::Male).empty());
+  // The day's own list, from the records.
+  ps[1]->set_live(false);
+  std::vector<person*> everyone;
+  members::listpresent(sect, everyone);
+  EXPECT_EQ(ids(Sex::Female), (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(ids(Sex::Male), (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(RelationsTest, ApprenticesCountOnlyThePresent) {
   auto ps = people(4);
   for (int i : {1, 2, 3}) ps[i]->setmaster(sect, 0);

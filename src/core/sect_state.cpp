@@ -1,6 +1,7 @@
 #include "core/sect_state.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/items.h"
 #include "core/person.h"
@@ -49,7 +50,7 @@ const std::vector<PresentMembers::value_type>& PresentMembers::notofsex(Sex sex)
     for (std::size_t i = 0; i < list_.size(); ++i) {
       if (i + kRecordAhead < list_.size()) prefetchhead(*list_[i + kRecordAhead].second);
       if (i + kFaceAhead < list_.size())
-        __builtin_prefetch(list_[i + kFaceAhead].second->face.begin().base());
+        __builtin_prefetch(std::to_address(list_[i + kFaceAhead].second->face.begin()));
       sexes_.push_back(list_[i].second->sex());
     }
   }
